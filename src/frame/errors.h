@@ -1,0 +1,16 @@
+// The error trap: every run-time error of a program lands in RaiseError. With the trap armed
+// (ErrorTrap = -1) the number is stored silently; otherwise the run-time error box shows it.
+// Either way the caller goes on with its next statement.
+#pragma once
+
+namespace frame {
+
+void RaiseError(int error_number);
+// Arms the trap (ErrorTrap := -1).
+void ArmTrap();
+// True when the trap caught an error since it was armed.
+bool TrapCaught();
+// Installs RaiseError as the DOS services' error sink.
+void InstallErrorTrap();
+
+}  // namespace frame

@@ -1,0 +1,21 @@
+// The bilingual message table (140 entries) and the key-label table (26 entries).
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace frame {
+
+struct MessageTables {
+    std::array<std::array<std::string, 2>, 140> Messages;  // [number][language]
+    std::array<std::string, 27> KeyLabels;                 // 1..26: two key bytes + label
+};
+
+MessageTables& Tables();
+// Fills both tables for the running program (the filter leaves the entries it does not need
+// empty).
+void FillMessages();
+// Entry n in the current language.
+const std::string& Msg(int n);
+
+}  // namespace frame

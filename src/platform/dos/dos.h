@@ -1,0 +1,134 @@
+// DOS services on the host: DOS paths and drives, files and attributes, the DOS commands the
+// programs run, child processes, printer ports and the system queries. Everything speaks DOS
+// paths ("C:\HOME\V\CAT\RIGON.DAT") and DOS error numbers (53 file not found, 61 disk full,
+// 71 drive not ready, ...).
+//
+// Failure convention: an operation that fails hands its DOS error number to the error sink
+// (the frame installs its error trap there) and then returns false / -1 / an empty result, so
+// the caller goes on with its next statement. Queries documented as "silent" never report.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+// ---- Errors --------------------------------------------------------------------------------
+using ErrorSink = void (*)(int dos_error);
+void SetErrorSink(ErrorSink sink);  // nullptr: errors are only remembered
+void Report(int dos_error);         // hands an error to the sink
+int LastError();                    // number of the last reported error, 0 if none
+int ErrorFromErrno(int host_errno); // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 61, EACCES 75,
+                                    // EROFS 70, EIO 57, ...
+
+// ---- Program, drives and paths ---------------------------------------------------------------
+// Called once from main with argv[0]: the program directory is the directory of the program
+// file as invoked (searched on PATH when it has no slash), symbolic links not resolved.
+// Reads DEVICES.INI in that directory.
+void Init(const char* argv0);
+void Reset();  // forget drive mappings, current drive, fault injection (tests)
+
+std::string ProgramDir();    // "C:\HOME\V\CAT\" (with final backslash)
+std::string CurrentDrive();  // "C:"
+std::string CurrentDir();    // "\HOME\V" : directory of the current drive, leading backslash
+bool SetDrive(char letter);  // reports 71 when the drive is not mapped
+long long DiskFree(char drive);  // bytes; -1 and 71 when not mapped
+
+// DOS path -> host path. Components are looked up case-insensitively; a component that does
+// not exist keeps the spelling of the DOS path (so a created file gets the name as the program
+// spells it). Relative DOS paths are relative to the current drive and directory.
+// Returns "" and reports (71 unmapped drive, 76 missing directory) on failure when report.
+std::string HostPath(const std::string& dos_path, bool report = true);
+std::string DosPathFromHost(const std::string& host_path);  // silent
+
+// Tests and DEVICES.INI: map a drive to a host directory, or a disk set (## = disk number).
+void MapDrive(char letter, const std::string& host_dir);
+void MapDiskSet(char letter, const std::string& host_pattern, long long capacity_bytes);
+void SetDiskInDrive(char letter, int disk_number);  // which disk of a set is in the drive
+bool IsDiskSet(char letter);
+
+// ---- Files ---------------------------------------------------------------------------------
+bool FileExists(const std::string& dos_path);  // silent
+bool DirExists(const std::string& dos_path);   // silent
+// Opening for input, as BASIC's OPEN ... FOR INPUT: reports 53/76/71 when it fails.
+bool ProbeFile(const std::string& dos_path);
+long long FileLength(const std::string& dos_path);  // -1 and reports when missing
+bool ReadFile(const std::string& dos_path, std::string& bytes);  // whole file, binary
+// Replaces the file as a whole: the new content goes to a file beside it, which replaces the
+// old one only when it is complete, so a failed write leaves the old file as it was.
+bool WriteFile(const std::string& dos_path, const std::string& bytes);
+bool AppendFile(const std::string& dos_path, const std::string& bytes);
+bool CreateEmpty(const std::string& dos_path);
+bool DeleteFile(const std::string& dos_path);   // reports 53 when missing
+bool RenameFile(const std::string& from, const std::string& to);  // 58 when target exists
+bool MakeDir(const std::string& dos_path);
+// Reads count bytes from 1-based position pos; fewer at the end of the file.
+bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes);
+// Writes bytes over the file from 1-based position pos; the file's length unchanged otherwise.
+bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes);
+
+// Line-by-line text reading (CR LF, LF or lone CR end a line; a last line without line end is
+// returned too, as BASIC's LINE INPUT does). Reads the whole file at open.
+struct TextReader {
+    std::string data;
+    std::size_t pos = 0;
+    bool open = false;
+    bool Eof() const { return !open || pos >= data.size(); }
+};
+bool OpenText(const std::string& dos_path, TextReader& r);
+bool ReadLine(TextReader& r, std::string& line);  // false at end (and reports 62 past the end)
+
+// File attributes (DOS bits: 1 read-only, 2 hidden, 4 system, 32 archive). Archive counts as set
+// when the file is new or changed since its attributes were last written.
+bool GetAttributes(const std::string& dos_path, int& attributes);
+bool SetAttributes(const std::string& dos_path, int attributes);
+
+// Directory entries of a DOS pattern (wildcards * and ?), 8.3 names only, in name order.
+struct DirEntry {
+    std::string name;  // upper-case 8.3, e.g. "DISK0001.TXT"
+    long long size = 0;
+    bool is_dir = false;
+    int year = 1980, month = 1, day = 1, hour = 0, minute = 0;
+};
+std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
+
+// ---- Commands ------------------------------------------------------------------------------
+// Runs a command line through the command processor: DIR, COPY, XCOPY, LABEL, DEL, REN, TYPE,
+// CD, MD are done in-process (with "> file", ">> file" and ">NUL"); anything else runs as a
+// child process with DOS path arguments translated to host paths. The exit status is not
+// checked by the programs; it is returned for tests.
+int RunCommand(const std::string& command_line);
+// Child process with the terminal handed over (the caller suspends the console); an empty
+// command starts an interactive shell ($SHELL, else /bin/sh).
+int RunChild(const std::string& command_line);
+// Replaces the process by the command; returns only when that failed (error reported).
+void ExecProgram(const std::string& command_line);
+// Opens the user's editor for "EDIT": EDIT on the PATH, else $VISUAL, $EDITOR, editor, vi.
+std::string EditorCommand(const std::string& configured);
+
+// Volume label of a drive (empty when none).
+std::string VolumeLabel(char drive);
+
+// ---- Printers ------------------------------------------------------------------------------
+// LPT1:-LPT3: from DEVICES.INI ("LPTn: = /path/file" or "LPTn: = |command"); LPT1: defaults
+// to "|lp" when lp exists. Errors: 27 out of paper, 68 not present, 24 time-out, 57 I/O.
+bool PrinterOpen(int port);
+bool PrinterWrite(const std::string& bytes);  // reports the error number when the write fails
+void PrinterClose();
+
+// ---- System --------------------------------------------------------------------------------
+int CountryCode();        // from LC_ALL, LC_MESSAGES, LANG: the territory's dialling prefix
+int BiosVideoMode(bool mono);
+int DosVersion();         // 622
+int MemoryKB();           // 640
+int PrinterCount();
+int SerialCount();
+std::string DayName();    // English day name of today
+
+// ---- Fault injection (tests) ---------------------------------------------------------------
+// The next write through WriteFile/AppendFile/WriteAt fails with dos_error after after_bytes
+// bytes were written (0 = at once). count such writes fail.
+void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
+
+}  // namespace dos

@@ -1,0 +1,73 @@
+// Start and end of the kit, the adapter queries and the row switch.
+#include <chrono>
+#include <thread>
+
+#include "platform/console/console.h"
+#include "platform/kit_state.h"
+#include "platform/screen/screen.h"
+#include "screenkit/kit.h"
+
+namespace kit {
+
+void KitInit() {
+    auto& st = State();
+    if (!console::Current()) {
+        auto c = console::MakeTerminal();
+        if (!c) c = console::MakePlain();
+        console::Install(std::move(c));
+    }
+    console::Console* c = console::Current();
+    st.terminal_rows = c->TerminalRows();
+    st.mono = !c->HasColour();
+    screen::Current().rows = 25;
+    st.initialised = true;
+    Cls(7);
+}
+
+void WindowStackInit() { MouseFieldSetCount(0); }
+
+namespace {
+std::vector<std::string> g_after_exit;
+}
+
+void KitAfterExit(const std::vector<std::string>& lines) { g_after_exit = lines; }
+
+void KitShutdown() {
+    if (console::Console* c = console::Current()) {
+        c->Show(screen::Current());
+        c->Shutdown(g_after_exit);
+    }
+    g_after_exit.clear();
+}
+
+int GetScreenRows() { return screen::Current().rows; }
+int GetVideoMode() { return State().mono ? 7 : 3; }
+bool IsMono() { return State().mono; }
+bool IsCGA() { return State().terminal_rows < 43; }
+bool IsEGA() { return State().terminal_rows >= 43; }
+bool IsVGA() { return State().terminal_rows >= 50; }
+
+void SetScreenLines(int lines) {
+    int rows = 25;
+    if (lines > 25) rows = IsVGA() && lines >= 50 ? 50 : (IsEGA() ? 43 : 25);
+    auto& s = screen::Current();
+    if (rows == s.rows) return;
+    s.rows = rows;
+    Cls(7);
+}
+
+void Bell() {
+    if (console::Console* c = console::Current()) c->Bell();
+}
+
+void Sleep(int milliseconds) {
+    Refresh();
+    if (dynamic_cast<console::Headless*>(console::Current())) return;  // tests never wait
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void Refresh() {
+    if (console::Console* c = console::Current()) c->Show(screen::Current());
+}
+
+}  // namespace kit

@@ -1,0 +1,151 @@
+// Keyboard buffer and mouse state of the kit, fed from the console's events.
+#include <chrono>
+
+#include "platform/console/console.h"
+#include "platform/kit_state.h"
+#include "platform/screen/screen.h"
+#include "screenkit/kit.h"
+
+namespace kit {
+
+namespace {
+KitState g_state;
+
+std::string TwoByte(int ascii, int scan) {
+    if (ascii != 0) return std::string(1, static_cast<char>(ascii));
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+void Handle(const console::Event& e) {
+    auto& st = g_state;
+    switch (e.kind) {
+        case console::Event::kKey:
+            st.keys.push_back(e.key);
+            break;
+        case console::Event::kEnd:
+            st.keys.push_back(std::string(2, '\0'));  // end of input acts as Ctrl-Break
+            break;
+        case console::Event::kMouse:
+            if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
+                e.col > st.range_right)
+                break;
+            st.mouse_row = e.row;
+            st.mouse_col = e.col;
+            if (e.button == 2) {
+                st.right_pressed = true;
+            } else if (e.button == 1) {
+                st.left_pressed = true;
+                for (const auto& f : st.fields)
+                    if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right) {
+                        st.keys.push_back(TwoByte(f.ascii, f.scan));
+                        break;
+                    }
+            } else if (e.button == 4) {
+                st.keys.push_back(std::string(1, '\0') + 'H');  // wheel up as Up
+            } else if (e.button == 5) {
+                st.keys.push_back(std::string(1, '\0') + 'P');  // wheel down as Down
+            }
+            break;
+        case console::Event::kResize:
+        case console::Event::kNone:
+            break;
+    }
+}
+}  // namespace
+
+KitState& State() { return g_state; }
+void ResetState() { g_state = KitState{}; }
+
+void Pump(int timeout_ms) {
+    console::Console* c = console::Current();
+    if (!c) return;
+    Refresh();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    do {
+        auto now = std::chrono::steady_clock::now();
+        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
+        console::Event e = c->Next(left > 0 ? left : 0);
+        if (e.kind == console::Event::kNone) break;
+        Handle(e);
+        if (e.kind == console::Event::kResize) Refresh();
+        if (e.kind == console::Event::kMouse && e.button == 2) break;
+    } while (g_state.keys.empty());
+}
+
+int GetLastKey() { return g_state.last_key; }
+
+void KeyStuff(std::string_view keys) {
+    g_state.keys.clear();
+    for (std::size_t i = 0; i + 1 < keys.size() && g_state.keys.size() < 15; i += 2)
+        g_state.keys.push_back(TwoByte(static_cast<unsigned char>(keys[i]), static_cast<unsigned char>(keys[i + 1])));
+}
+
+void KeyPush(std::string_view key) { g_state.keys.emplace_back(key); }
+
+std::string ReadKey(int timeout_ms) {
+    if (g_state.keys.empty()) Pump(timeout_ms);
+    if (g_state.keys.empty()) return "";
+    std::string k = g_state.keys.front();
+    g_state.keys.pop_front();
+    g_state.last_key = k.size() >= 2 && k[0] == '\0' ? static_cast<unsigned char>(k[1]) : static_cast<unsigned char>(k[0]);
+    return k;
+}
+
+bool KeyWaiting() {
+    if (g_state.keys.empty()) Pump(0);
+    return !g_state.keys.empty();
+}
+
+void KeyFlush() { g_state.keys.clear(); }
+
+void FieldInputExitKeys(std::string_view keys) { g_state.exit_keys = std::string(keys.substr(0, 50)); }
+
+void MouseHide() { g_state.mouse_visible = false; }
+void MouseShow() { g_state.mouse_visible = true; }
+
+void MouseRange(int top, int left, int bottom, int right) {
+    g_state.range_top = top;
+    g_state.range_left = left;
+    g_state.range_bottom = bottom;
+    g_state.range_right = right;
+}
+
+bool MouseLeftPressed() {
+    if (g_state.keys.empty()) Pump(0);
+    bool p = g_state.left_pressed;
+    g_state.left_pressed = false;
+    return p;
+}
+
+bool MouseRightPressed() {
+    if (g_state.keys.empty()) Pump(0);
+    bool p = g_state.right_pressed;
+    g_state.right_pressed = false;
+    return p;
+}
+
+void MouseTextPos(int& row, int& col) {
+    row = g_state.mouse_row;
+    col = g_state.mouse_col;
+}
+
+void MouseFieldSetCount(int n) {
+    if (n <= 0)
+        g_state.fields.clear();
+    else if (static_cast<std::size_t>(n) < g_state.fields.size())
+        g_state.fields.resize(n);
+}
+
+int MouseFieldCount() { return static_cast<int>(g_state.fields.size()); }
+
+void MouseFieldAdd(int top, int left, int bottom, int right, int ascii, int scan) {
+    if (g_state.fields.size() >= 50) return;
+    g_state.fields.push_back({top, left, bottom, right, ascii, scan});
+}
+
+bool MouseFieldPoll(int first) {
+    (void)first;  // clicks on fields already arrive as their keys (see Handle)
+    return KeyWaiting();
+}
+
+}  // namespace kit

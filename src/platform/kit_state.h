@@ -1,0 +1,37 @@
+// Process-wide state of the kit (key buffer, mouse, adapter), in one struct that tests reset.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+struct MouseField {
+    int top, left, bottom, right;
+    int ascii, scan;
+};
+
+struct KitState {
+    std::deque<std::string> keys;   // keyboard buffer, DOS form
+    int last_key = 0;               // GetLastKey
+    std::string exit_keys;          // FieldInputExitKeys, two bytes each
+    bool mono = false;
+    int terminal_rows = 25;
+    bool left_pressed = false;
+    bool right_pressed = false;
+    int mouse_row = 0, mouse_col = 0;
+    int range_top = 1, range_left = 1, range_bottom = 50, range_right = 80;
+    bool mouse_visible = false;
+    std::vector<MouseField> fields;
+    bool initialised = false;
+};
+
+KitState& State();
+void ResetState();
+
+// Takes console events until a key is in the buffer or the time is up. Mouse clicks update the
+// mouse state; a left click on a registered field queues that field's key.
+void Pump(int timeout_ms);
+
+}  // namespace kit

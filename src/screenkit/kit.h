@@ -1,0 +1,129 @@
+// The screen kit: the one door to the text screen, the keyboard, the mouse and the system
+// queries. Rows and columns count from 1; an attribute is background * 16 + foreground with
+// blinking off, so backgrounds 8-15 are bright. Texts are CP437 byte strings.
+//
+// The kit draws into a virtual screen of 80 columns by 25, 43 or 50 rows and hands it to a
+// console backend (terminal, headless for tests, plain lines for scripts) to show; see
+// platform/console/console.h. Keys are in DOS form: an ordinary key is its character, an
+// extended key CHR$(0) + scan code (F1 = "\0\x3b"), Ctrl-Break is CHR$(0) + CHR$(0).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// ---- Start ---------------------------------------------------------------------------------
+// First statement of every program: chooses the console (terminal when standard input and
+// output are terminals, else plain) unless one is already installed (tests install headless),
+// turns blinking off and clears the screen.
+void KitInit();
+void WindowStackInit();
+// Gives the terminal back: called once when the program ends (normally or by exit token).
+// Lines passed to KitAfterExit are written to the host terminal after it was restored, so the
+// exit screen and the .END lines stay visible as they did on DOS.
+void KitShutdown();
+void KitAfterExit(const std::vector<std::string>& lines);
+
+// ---- Screen --------------------------------------------------------------------------------
+int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)
+int GetVideoMode();   // BIOS video mode: 7 on a monochrome terminal, else 3
+bool IsMono();        // no colours on the terminal (or NO_COLOR set)
+bool IsCGA();         // terminal smaller than 43 rows: 25 rows only
+bool IsEGA();         // at least 43 rows
+bool IsVGA();         // at least 50 rows
+// 25; above 25 gives 43 on EGA and 50 on VGA; never more rows than the terminal shows.
+void SetScreenLines(int lines);
+
+// ---- Output --------------------------------------------------------------------------------
+void PrintAt(int row, int col, std::string_view text, int attr);
+void PrintAtKeepAttr(int row, int col, std::string_view text);
+void FillBox(int row, int col, int height, int width, unsigned char ch, int attr);
+void SetAttrBox(int row, int col, int height, int width, int attr);  // recolours only
+// attr 0 keeps the colours. Styles: 0 blank, 1 single, 2 double, 3 double upright (double
+// verticals), 4 double across (double horizontals), 5 solid, 6 shaded, 7 underline,
+// 8 light shade, 9 dark shade. shadow 0 none, 1 left, 2 right (one column, attribute 8);
+// clear non-zero blanks the inside.
+void DrawBox(int row, int col, int height, int width, int attr, int style, int shadow, int clear);
+// The saved form is private to the kit; only ScreenRestore reads it.
+std::string ScreenSave(int row, int col, int height, int width);
+void ScreenRestore(int row, int col, const std::string& saved);
+std::string ScreenReadText(int row, int col, int count);
+int ScreenReadAttr(int row, int col);
+int ColorAttr(int fore, int back);
+std::string CenterText(std::string_view text);  // trimmed text centred in its own length
+void Cls(int attr = 7);
+void Locate(int row, int col);                   // cursor position for Print
+void Print(std::string_view text, int attr);     // at the cursor, then advances; wraps rows
+void PrintLine(std::string_view text, int attr); // Print + new line (scrolls at the bottom)
+int CursorRow();
+int CursorCol();
+void ShowCursor(bool visible);
+void Bell();
+void Sleep(int milliseconds);
+void Refresh();  // sends the changed cells to the console; key waits refresh by themselves
+
+// ---- Keys ----------------------------------------------------------------------------------
+// Ending key of the last input or poll: ASCII code, or an extended key's scan code.
+int GetLastKey();
+// Replaces the keyboard buffer with the (ASCII, scan) byte pairs of keys (at most 15 pairs).
+void KeyStuff(std::string_view keys);
+// Appends one key in DOS form ("\x1b", "\0;") to the keyboard buffer.
+void KeyPush(std::string_view key);
+// Next key in DOS form, or "" when none arrives within timeout_ms (0 = just look).
+// Mouse clicks on registered mouse fields arrive here as the field's key.
+std::string ReadKey(int timeout_ms);
+bool KeyWaiting();
+void KeyFlush();
+
+// Up to 25 more keys (two-byte DOS form each, concatenated) that end the next FieldInput.
+void FieldInputExitKeys(std::string_view keys);
+
+// Pictures (one picture character per input position; the field width is the picture length):
+//   "x"  any character;  "l" any character;  "L" any character, letters turned into capitals;
+//   "#"  a digit or blank;  "@" one digit switch (digit or blank);  "?" a yes/no letter
+//   (J, N, Y; small letters turned into capitals);  "\" and ":" and "." literal characters
+//   that the cursor skips ("L:" is a drive, "##.@@" an amount with fixed point).
+// Editing: Left/Right, Home/End, Backspace, Del, Ins toggles insert/overwrite (overwrite at
+// start); a typed character that the position refuses rings the bell. Up/Shift-Tab move to the
+// previous field, Down/Tab/Return-within-form... see FieldInput.
+//
+// FieldInput edits all fields of a form: field i shows texts[i] at rows[i]/cols[i] (index 0
+// unused, fields 1..count) in attr, the current field in current_attr. Up, Down, Tab and
+// Shift-Tab move between fields, a left click on a field moves there; Enter, Esc and the
+// FieldInputExitKeys end the input. current receives the field last edited; the ending key is
+// in GetLastKey (scan codes for extended keys); keycode receives the full DOS key.
+void FieldInput(int count, int& current, const std::vector<int>& rows, const std::vector<int>& cols,
+                const std::vector<std::string>& pictures, std::vector<std::string>& texts,
+                std::string& keycode, int attr, int current_attr);
+// Edits text in place (length positions, any character); ends on Enter or Esc. On Esc the
+// caller keeps the old text (LineEdit leaves the edited text in text either way).
+void LineEdit(int row, int col, int length, std::string& text, int attr);
+
+// ---- Mouse (inert without mouse reporting) --------------------------------------------------
+void MouseHide();
+void MouseShow();
+void MouseRange(int top, int left, int bottom, int right);  // text cells, 1-based, inclusive
+bool MouseLeftPressed();   // since the last query
+bool MouseRightPressed();  // since the last query
+void MouseTextPos(int& row, int& col);  // position of the last click
+void MouseFieldSetCount(int n);         // 0 forgets all fields; n keeps the first n
+int MouseFieldCount();
+void MouseFieldAdd(int top, int left, int bottom, int right, int ascii, int scan);  // at most 50
+bool MouseFieldPoll(int first);
+
+// ---- System --------------------------------------------------------------------------------
+std::string GetCurrentDir();   // "\" + path of the current directory of the current drive
+std::string GetProgramDir();   // "C:\PATH\" with final backslash
+std::string GetCurrentDrive(); // "C:"
+void SetDrive(char letter);
+long long GetDiskFree();       // bytes free on the current drive
+int GetDosVersion();           // 622 for 6.22
+int GetMemoryKB();
+int GetCountryCode();          // 49 Germany
+int GetPrinterCount();
+int GetSerialCount();
+std::string GetDayName();
+
+}  // namespace kit
