@@ -1,0 +1,8 @@
+// The program's own main code, entered from the frame's start-up.
+#pragma once
+
+namespace filter {
+
+void TallimaxMain();
+
+}  // namespace filter

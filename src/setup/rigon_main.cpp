@@ -1,0 +1,17 @@
+// Placeholder main code: shows the program is alive and ends on Escape.
+#include "setup/rigon_main.h"
+
+#include <string>
+
+#include "screenkit/kit.h"
+
+namespace setup {
+
+void RigonMain() {
+    for (;;) {
+        std::string k = kit::ReadKey(-1);
+        if (k == "\x1b" || k == std::string(2, '\0')) return;
+    }
+}
+
+}  // namespace setup
