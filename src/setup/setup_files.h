@@ -21,6 +21,11 @@ void LoadScreenTexts();
 // (item key + trimmed text + "|") and sets file_reference.
 std::string TestMenuLine(std::string& line, std::string& file_reference);
 
+// ProgramDir + name.
+std::string SetupPath(const std::string& name);
+// True when ProgramDir lies on drive A: or B: (a floppy disk): nothing is saved then.
+bool RunsFromFloppy();
+
 // File contents, split out for tests and for the fuzzing of the readers.
 std::string SetupDataText();                      // RIGON.DAT as SaveSetupData writes it
 void ParseScreenTexts(const std::string& bytes);  // RIGON.ASP content into the sections
