@@ -192,7 +192,7 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
     EXPECT_EQ(Attributes("DISK1"), 32);
     EXPECT_EQ(catbuild::Conversion().ConversionTable.at(0).Records, "");
-    EXPECT_EQ(frame::F().ErrorTrap, 61);
+    EXPECT_EQ(dos::LastError(), 61);
 }
 
 TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
