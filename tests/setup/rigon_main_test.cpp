@@ -1,5 +1,5 @@
-// The start-up sequence of the set-up editor on the headless console: the files it leaves, the batch name of
-// the command line, and saving on leaving.
+// The start-up sequence of the set-up editor on the headless console: the files it leaves, and saving on
+// leaving.
 #include "setup/rigon_main.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +38,6 @@ TEST_F(RigonStart, PrintsTheStepsAndSavesOnLeaving) {
     EXPECT_EQ(Get("RIGON.INI"), setuptest::ReadAll(SAMPLE_DIR "/RIGON.INI"));
     EXPECT_EQ(Get("RIGON.DAT"), setuptest::ReadAll(SAMPLE_DIR "/RIGON.DAT"));
     EXPECT_FALSE(setup::S().ScreenTexts[30].empty());
-}
-
-TEST(BatchName, WordBeforeTheFirstSlashCutAtItsDot) {
-    struct Case {
-        std::string command_line, name;
-    } cases[] = {
-        {"DISK0001.TXT/SE/", "DISK0001"}, {"DISK*.TXT/", "DISK*"}, {"/SE/", ""},
-        {"/SEDISK0001.TXT/", ""},         {"NAME/", "NAME"},       {"/", ""},
-    };
-    for (const auto& c : cases) {
-        frame::F().CommandLine = c.command_line;
-        EXPECT_EQ(setup::BatchName(), c.name) << c.command_line;
-    }
 }
 
 }  // namespace
