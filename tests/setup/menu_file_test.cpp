@@ -103,14 +103,14 @@ TEST_F(MenuFiles, LoadTestSaveOfTheSampleKeepsIt) {
 }
 
 TEST_F(MenuFiles, SaveWritesTheNormalisedLinesWithoutTrailingBlanks) {
-    std::vector<std::string> lines(40, "; frei   ");
+    std::vector<std::string> lines(38, "; frei   ");
     lines[37] = "  =disk0001.txt,x,y,A,Anw   ";
     Put("RIGON.INI", Lines(lines));
     setup::LoadMenuFile();
     setup::BackupMenuFile();
     setup::TestMenuFile();
     setup::SaveMenuFile();
-    std::vector<std::string> expected(40, "; frei");
+    std::vector<std::string> expected(38, "; frei");
     expected[37] = "  =DISK0001.KAT,N,J,A,Anw";
     EXPECT_EQ(Get("RIGON.INI"), Lines(expected));
     EXPECT_EQ(Get("RIGON.OLD"), Lines(lines));

@@ -16,9 +16,9 @@ TEST_F(ScreenTexts, LinesAreJoinedIntoTheirSections) {
         "vorne\r\nnoch\r\n#1\r\nAAlpha|\r\nBBeta|\r\n#40\r\nletzter\r\n# 2\r\nzwei\r\n#1\r\nCGamma|\nlast");
     const auto& t = setup::S().ScreenTexts;
     EXPECT_EQ(t[0], "vornenoch");
-    EXPECT_EQ(t[1], "AAlpha|BBeta|CGamma|");
+    EXPECT_EQ(t[1], "AAlpha|BBeta|CGamma|last");  // a last line without line end counts
     EXPECT_EQ(t[2], "zwei");
-    EXPECT_EQ(t[40], "letzterlast");
+    EXPECT_EQ(t[40], "letzter");
 }
 
 TEST_F(ScreenTexts, SectionNumbersOutsideTheTableAreDropped) {
