@@ -53,4 +53,16 @@ TEST_F(RigonStart, StepLinesComeInOrder) {
     EXPECT_EQ(kit::ScreenReadText(1, 1, 6), " RIGON");
 }
 
+TEST_F(RigonStart, ReloadAfterTheEditorTestsAgainWithoutNewBackup) {
+    Put("RIGON.OLD", "before the start\r\n");
+    Put("RIGON.INI", std::string(37, '\n') + "  =disk0009.txt,N,J,Q,Neu\r\n");
+    frame::F().ErrorTrap = 0;
+    setup::ReloadMenuFile();
+    EXPECT_EQ(Get("RIGON.OLD"), "before the start\r\n");
+    EXPECT_EQ(setup::S().MainMenu, "QNeu|");
+    EXPECT_EQ(setup::S().FileReferences[0][1], "DISK0009.KAT|NJ");
+    EXPECT_NE(Get("RIGON.INI").find("  =DISK0009.KAT,N,J,Q,Neu\r\n"), std::string::npos);
+    EXPECT_EQ(frame::TrimRight(kit::ScreenReadText(4, 1, 80)), " TEST RIGON.INI");
+}
+
 }  // namespace
