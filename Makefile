@@ -32,5 +32,10 @@ demo: all
 	@for p in rigon tallimax tintorax; do ln -sf ../bin/$$p $(BUILD)/demo/$$p; done
 	cd $(BUILD)/demo && ./rigon
 
+# Micro-benchmarks, then the whole-program comparisons against the host's own tools.
+bench: all
+	$(BUILD)/bin/bench_micro --benchmark_min_time=0.2
+	bash bench/compare.sh $(BUILD)/bin
+
 clean:
 	rm -rf $(BUILD)
