@@ -444,7 +444,8 @@ void Init(const char* argv0) {
             else
                 MapDrive(d.letter, path);
         }
-        for (auto& p : ini.printers) st.printers[p.number] = p.value;
+        for (auto& p : ini.printers)  // a port file named relatively lies in the program dir
+            st.printers[p.number] = p.value[0] == '|' ? p.value : Normalise(p.value, dir);
         st.serial_count = ini.serial_ports;
     }
     if (st.printers[1].empty() && OnPath("lp")) st.printers[1] = "|lp";
