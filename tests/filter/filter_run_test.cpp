@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "filter/order_lines.h"
@@ -16,6 +17,7 @@
 #include "platform/console/console.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/screen/screen.h"
 
 namespace fs = std::filesystem;
 
