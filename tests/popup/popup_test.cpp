@@ -88,7 +88,7 @@ TEST_F(Popup, MonochromeUsesLevelFive) {
     for (int level = 1; level <= 4; ++level) {
         frame::Boxes() = frame::BoxState{};
         int sel = 2;
-        EXPECT_EQ(Run("AEins|BZwei|", {kReturn}, sel, level), 'B');
+        EXPECT_EQ(Run("EEins|ZZwei|", {kReturn}, sel, level), 'Z');
         EXPECT_EQ(screen::AttrAt(ItemRow(1), kLeft + 3), LevelColour(5, 4)) << level;
         EXPECT_EQ(screen::AttrAt(ItemRow(1), kLeft + 2), LevelColour(5, 5)) << level;
         EXPECT_EQ(screen::AttrAt(ItemRow(2), kLeft + 3), LevelColour(5, 6)) << level;
@@ -110,7 +110,7 @@ TEST_F(Popup, SelectionBarMoves) {
         {"up skips a separator", "AEins|-|BZwei|", 3, {kUp, kReturn}, 'A', 1},
         {"up on the first item wraps", "AEins|BZwei|CDrei|", 1, {kUp, kReturn}, 'C', 3},
         {"down on the last item wraps", "AEins|BZwei|CDrei|", 3, {kDown, kReturn}, 'A', 1},
-        {"up wraps over a separator at the end", "AEins|BZwei|═|", 1, {kUp, kReturn}, 'B', 2},
+        {"up wraps over a separator at the end", "AEins|BZwei|═|"_cp, 1, {kUp, kReturn}, 'B', 2},
         {"home and end", "AEins|BZwei|CDrei|", 2, {kEnd, kReturn}, 'C', 3},
         {"home", "AEins|BZwei|CDrei|", 3, {kHome, kReturn}, 'A', 1},
         {"down skips a disabled item", "AEins|@Gesperrt|CDrei|", 1, {kDown, kReturn}, 'C', 3},
