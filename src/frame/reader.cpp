@@ -98,7 +98,8 @@ void OpenFullScreen() {
     auto& b = Boxes();
     auto& st = F();
     ++b.BoxLevel;
-    st.Windows[b.BoxLevel] = WindowRect{1, 1, st.ScreenRows, 80};
+    // Like window 0: rows and columns of the level count from the screen's own corner.
+    st.Windows[b.BoxLevel] = WindowRect{0, 0, st.ScreenRows + 2, 82};
     b.SavedAreas[b.BoxLevel] = Chr(1) + Chr(1) + kit::ScreenSave(1, 1, st.ScreenRows, 80);
     SelectWindow(b.BoxLevel);
     kit::FillBox(1, 1, st.ScreenRows, 80, ' ', ColourFor(0x30, 0x07));

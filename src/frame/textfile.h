@@ -47,11 +47,9 @@ struct LoaderCounters {
 };
 LoaderCounters& Loader();
 
-// Catalog records are stored run-length coded; the program that reads catalog files installs
-// the decoder here. Without one a record is shown as stored.
-using RecordExpander = std::string (*)(const std::string& record);
-void SetRecordExpander(RecordExpander expander);
-// A record expanded; text lines and pieces unchanged.
+// Catalog records are stored run-length coded; they are expanded only when a line is shown,
+// searched or printed.
+// A record expanded (UnpackLine); text lines and pieces unchanged.
 std::string ExpandedText(const std::string& line, int mode);
 // A line as shown, searched and printed: records expanded, with "⌐", "¬" and "|" as blanks;
 // text lines and pieces unchanged.
