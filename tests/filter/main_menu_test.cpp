@@ -76,7 +76,7 @@ TEST_F(MainMenu, FilterKeyRunsTheFilterAndFLeaves) {
     EXPECT_NE(frame::F().CommandLine.find("/SEQ"), std::string::npos);
 }
 
-TEST_F(MainMenu, EscapeLeavesAndTheScreenShowsTheHeading) {
+TEST_F(MainMenu, EscapeLeaves) {
     console_->Key(frame::key::kEsc);
     EXPECT_TRUE(RunMain());
     EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.TXT"));
