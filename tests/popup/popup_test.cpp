@@ -8,9 +8,11 @@
 
 #include "frame/boxes.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
 
@@ -201,6 +203,18 @@ TEST_F(Popup, LeftAndRightMoveTheMenuBarColumn) {
         EXPECT_TRUE(frame::Menu().MenuExtraKeys.empty());
         EXPECT_EQ(kit::ReadKey(0), kReturn) << "Return opens the neighbouring menu";
     }
+}
+
+TEST_F(Popup, F1ShowsHelpAndTheMenuStaysOpen) {
+    dos::Reset();
+    dos::MapDrive('C', SAMPLE_DIR);
+    frame::F().ProgramDir = "C:\\";
+    frame::F().ProgramName = "KATALOG";
+    frame::FillMessages();
+    int sel = 2;
+    EXPECT_EQ(Run("AEins|BZwei|", {frame::key::kF1, kEsc, kReturn}, sel), 'B');
+    EXPECT_EQ(sel, 2);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 1);
 }
 
 TEST_F(Popup, OrdinaryExtraKeyEndsTheMenu) {
