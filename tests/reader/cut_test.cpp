@@ -27,7 +27,10 @@ TEST(CutLines, ThreeModes) {
         {"empty lines kept", "\r\n\r\nx\r\n", 0, 5000, {"", "", "x"}},
         {"lone LF and CR stay in the line", "a\nb\rc\r\n", 0, 5000, {"a\nb\rc"}},
         {"records", "ab" + ff + ff + "c" + ff + "rest", 2, 5000, {"ab", "", "c"}},
-        {"pieces of 80", std::string(80, 'a') + std::string(81, 'b'), 1, 5000,
+        {"pieces of 80",
+         std::string(80, 'a') + std::string(81, 'b'),
+         1,
+         5000,
          {std::string(80, 'a'), std::string(80, 'b'), "b"}},
         {"pieces keep CR LF as bytes", "x\r\ny", 1, 5000, {"x\r\ny"}},
         {"empty file", "", 1, 5000, {}},
@@ -41,7 +44,7 @@ TEST(CutLines, ThreeModes) {
 // two pieces.
 TEST(CutLines, PieceBoundaries) {
     std::string data;
-    for (int i = 0; i < 3000; ++i) data += "Zeile " + std::to_string(i) + std::string(i % 17, '-') + "\r\n";
+    for (int i = 0; i < 3000; ++i) data += "Zeile " + std::to_string(i) + std::string(i % 23, '-') + "\r\n";
     data += "ohne Ende";
     const Lines whole = frame::CutLines(data, 0, 5000);
     ASSERT_EQ(whole.size(), 3000u);
@@ -79,7 +82,7 @@ TEST(ChooseReadMode, ExtensionAndSwitches) {
         {"c:\\cat\\notes.asc", -1, "/", 0},
         {"C:\\CAT\\START.BAT", -1, "/", 0},
         {"C:\\CAT\\HANDBUCH.BIN", -1, "/", 1},
-        {"C:\\CAT\\LIESMICH", -1, "/", 0},  // no extension: text, as the search in the list finds it
+        {"C:\\CAT\\LIESMICH", -1, "/", 0},       // no extension: text, as the search in the list finds it
         {"C:\\CAT.KAT\\RIGON.EXE", -1, "/", 1},  // a dot in a directory name does not count
         {"C:\\CAT\\LIESMICH.TXT", -1, "/BIN/", 1},
         {"C:\\CAT\\RIGON.EXE", -1, "/SEQ/", 0},

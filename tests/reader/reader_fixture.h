@@ -30,7 +30,7 @@ namespace readertest {
 // The headless console, keeping a copy of the screen as it was when each queued event was
 // taken, so that a test can look at a box that is gone by the time the call returns.
 class RecordingConsole : public console::Headless {
-public:
+  public:
     using console::Headless::Headless;
     console::Event Next(int timeout_ms) override {
         if (!pending().empty()) shots.push_back(screen::Current());
@@ -53,7 +53,7 @@ inline std::string NumberedLines(int count, const std::string& stem = "Zeile ") 
 }
 
 class ReaderFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /

@@ -23,7 +23,7 @@ void TakeSnapshot() {
 }
 
 class ReadTextFile : public ReaderFixture {
-protected:
+  protected:
     void SetUp() override {
         ReaderFixture::SetUp();
         g_snapshots.clear();
@@ -47,15 +47,15 @@ TEST_F(ReadTextFile, PageCounterAndKeyBar) {
     frame::ReadTextFile(Path("HUNDERT.TXT"), "@T@ITEL");
     ASSERT_FALSE(con_->shots.empty());
     const screen::Screen& s = con_->shots.front();  // the screen while the reader waits
-    EXPECT_EQ(RowOf(s, 1).substr(1, 6), " TITEL");
-    EXPECT_EQ(s.At(1, 1).ch, 10);  // close button
+    EXPECT_EQ(RowOf(s, 1).substr(1, 6), "TITEL ");  // " " + title, the blank under the close button
+    EXPECT_EQ(s.At(1, 1).ch, 10);                   // close button
     EXPECT_EQ(s.At(1, 1).attr, 0xF1);
     EXPECT_EQ(RowOf(s, 1).substr(63, 16), " Satz: 0001/0100");
     EXPECT_EQ(s.At(1, 64).attr, 0x1C);
     EXPECT_EQ(RowOf(s, 2).substr(0, 8), "Zeile 1 ");
-    EXPECT_EQ(s.At(2, 1).attr, 0x50);   // cursor line
+    EXPECT_EQ(s.At(2, 1).attr, 0x50);  // cursor line
     EXPECT_EQ(s.At(2, 80).attr, 0x50);
-    EXPECT_EQ(s.At(3, 1).attr, 0x30);   // ordinary line
+    EXPECT_EQ(s.At(3, 1).attr, 0x30);                   // ordinary line
     EXPECT_EQ(RowOf(s, 24).substr(0, 9), "Zeile 23 ");  // 23 lines on 25 rows
     EXPECT_NE(RowOf(s, 25).find("[F1]INFO [F4]DRUCK [F5]WORTE [F6]SUCHE"), std::string::npos);
     EXPECT_EQ(s.At(25, 3).attr, 0x78);  // "["
@@ -76,7 +76,11 @@ TEST_F(ReadTextFile, PagingKeys) {
     const Case cases[] = {
         {"start", {}, 1, 1, 2},
         {"PgDn moves by 22 lines", {key::kPgDn}, 23, 23, 2},
-        {"last PgDn ends the page with the last line", {key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn}, 78, 78, 2},
+        {"last PgDn ends the page with the last line",
+         {key::kPgDn, key::kPgDn, key::kPgDn, key::kPgDn},
+         78,
+         78,
+         2},
         {"PgDn on the last page does nothing", {key::kCtrlPgDn, key::kPgDn}, 100, 78, 24},
         {"Ctrl-PgDn", {key::kCtrlPgDn}, 100, 78, 24},
         {"Ctrl-PgUp", {key::kCtrlPgDn, key::kCtrlPgUp}, 1, 1, 2},
@@ -117,7 +121,8 @@ TEST_F(ReadTextFile, ShortFile) {
 
 TEST_F(ReadTextFile, TabToHeadings) {
     std::string text;
-    for (int i = 1; i <= 60; ++i) text += (i == 10 || i == 40 ? "⌐Kapitel "_cp : "Text "_cp) + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 60; ++i)
+        text += (i == 10 || i == 40 ? "⌐Kapitel "_cp : "Text "_cp) + std::to_string(i) + "\r\n";
     Write("KAPITEL.TXT", text);
     EXPECT_EQ(Run("KAPITEL.TXT", {key::kTab}).current, 10);
     EXPECT_EQ(Run("KAPITEL.TXT", {key::kTab}).top, 10);
@@ -131,8 +136,8 @@ TEST_F(ReadTextFile, TabToHeadings) {
 
 TEST_F(ReadTextFile, MouseClicksAndWheel) {
     Write("HUNDERT.TXT", NumberedLines(100));
-    con_->Click(10, 5);   // moves the cursor to row 10: line 9
-    con_->Click(10, 30);  // the cursor's row again: Return
+    con_->Click(10, 5);    // moves the cursor to row 10: line 9
+    con_->Click(10, 30);   // the cursor's row again: Return
     con_->Click(3, 1, 5);  // wheel down: one line
     con_->Key(key::kReturn);
     con_->Click(1, 1);  // close button
@@ -169,7 +174,7 @@ TEST_F(ReadTextFile, CatalogRecordsExpandedWithMarksAsBlanks) {
     con_->Key(key::kEsc);
     frame::ReadTextFile(Path("DISK0001.KAT"), "KATALOG");
     const screen::Screen& s = con_->shots.front();
-    EXPECT_EQ(RowOf(s, 2).substr(0, 45), "Disk 0001 " + std::string(20, '=') + "  Spiele    Ende");
+    EXPECT_EQ(RowOf(s, 2).substr(0, 46), "Disk 0001 " + std::string(20, '=') + "  Spiele    Ende");
     EXPECT_EQ(RowOf(s, 3).substr(0, 13), "zweite Zeile ");
     EXPECT_EQ(RowOf(s, 1).substr(63, 16), " Satz: 0001/0002");
 }
