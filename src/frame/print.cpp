@@ -21,7 +21,6 @@ namespace {
 PrinterSettings g_printer;
 
 constexpr int kOutOfPaper = 27;
-constexpr int kDeviceUnavailable = 68;
 
 std::string Text(const std::string& german, const std::string& english) {
     return F().Language == 1 ? english : german;
@@ -67,12 +66,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
         st.Language == 1 ? "REALLY PRINT" + count + " LINES ?" : "WIRKLICH" + count + " ZEILEN AUSGEBEN ?");
     if (st.LastKeyUpper != "J") return;
 
-    const int port = PrinterPort();
-    if (port < 1 || port > 3) {
-        RaiseError(kDeviceUnavailable);
-        return;
-    }
-    if (!dos::PrinterOpen(port)) return;
+    if (!dos::PrinterOpen(PrinterPort())) return;
     WaitBox(0, 0, Text("« DIE AUSGABE LÄUFT »"_cp, "« PRINTING IN PROGRESS »"_cp));
 
     const int page_length = PageLength();

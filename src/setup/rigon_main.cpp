@@ -3,6 +3,7 @@
 // the editor's first screen.
 #include "setup/rigon_main.h"
 
+#include "build/convert.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/state.h"
@@ -64,11 +65,9 @@ void RigonMain() {
     SaveMenuFile();
     LoadScreenTexts();
 
-    const std::string name = BatchName();
-    if (!name.empty()) {
-        // TODO(convert): catbuild::UnattendedConversion(name) from build/convert.h, once the
-        // branch convert provides it.
-        frame::EndProgram();
+    const std::string file_argument = catbuild::FileArgument();
+    if (!file_argument.empty()) {
+        catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
     }
     WaitScreen();
 }
