@@ -386,7 +386,7 @@ int Xcopy(const Args& a, std::string& out) {
         std::string name = tmpl.empty() ? f.short_name : ApplyTemplate(tmpl, f.short_name);
         std::string host;
         err = Resolve(JoinDos(dst_dir, name), host);
-        out += AbsoluteDos(JoinDos(src_dir, f.short_name)) + kEol;
+        out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
         if (!err) err = CopyOne(f.host, host, verify);
         if (err) {
             out += (err == -1   ? std::string(" File cannot be copied onto itself")
