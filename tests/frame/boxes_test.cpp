@@ -149,6 +149,7 @@ TEST_F(FrameTest, WaitBoxStaysOpen) {
 
 TEST_F(FrameTest, InputLineEditsAndEscapeKeepsTheOldText) {
     std::string text = "abc";
+    con->Key(frame::key::kEnd);
     con->Keys("de\r");
     EXPECT_TRUE(frame::InputLine(0, 0, std::string(10, 'l'), text));
     EXPECT_EQ(frame::TrimRight(text), "abcde");

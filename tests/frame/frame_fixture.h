@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/boxes.h"
+#include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"

@@ -47,7 +47,7 @@ TEST_F(LeaveTest, ExitScreenShowsTheTwoBars) {
     EXPECT_EQ(s.At(2, 80).attr, 0x80);
     EXPECT_EQ(RowOf(s, 4), std::string(80, ' '));
     kit::KitShutdown();
-    ASSERT_EQ(con->after_exit().size(), 2u);
+    ASSERT_EQ(con->after_exit().size(), 3u);
     EXPECT_EQ(con->after_exit()[1], " <<< A U F   W I E D E R S E H E N >>>");
 }
 

@@ -47,7 +47,7 @@ TEST_F(FrameTest, MessageTableHoldsEveryTextInBothLanguages) {
     frame::F().program = frame::Program::kRigon;
     frame::FillMessages();
     auto expected = ExpectedMessages();
-    ASSERT_EQ(expected.size(), 200u);
+    ASSERT_EQ(expected.size(), 222u);
     const auto& table = frame::Tables().Messages;
     for (int n = 0; n < 140; ++n) {
         if (n == 39) continue;

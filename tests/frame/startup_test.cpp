@@ -44,8 +44,9 @@ TEST(Language, CountryCodesAndSwitches) {
         std::string command_line;
         int language;
     } cases[] = {
-        {49, "/", 0}, {43, "/", 0}, {41, "/", 0},   {3, "/", 0},     {4, "/", 0},        {1, "/", 1},
-        {44, "/", 1}, {33, "/", 1}, {1, "/SG/", 0}, {49, "/SE/", 1}, {49, "/SE/SG/", 1}, {1, "/SG/SE/", 1},
+        {49, "/", 0},       {43, "/", 0},      {41, "/", 0},     {3, "/", 0},     {4, "/", 0},
+        {1, "/", 1},        {44, "/", 1},      {33, "/", 1},     {1, "/SG/", 0},  {49, "/SE/", 1},
+        {49, "/SE/SG/", 1}, {1, "/SG/SE/", 1}, {49, "/SEQ/", 0}, {1, "/SGX/", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frame::LanguageFor(c.country, c.command_line), c.language)
@@ -128,8 +129,8 @@ void WaitForever() {
 }
 void ReturnAtOnce() {}
 
-int Run(frame::Program program, const std::filesystem::path& dir, std::vector<std::string> args,
-        void (*main_code)(), int shadow_attr = 0x80) {
+int RunFrame(frame::Program program, const std::filesystem::path& dir, std::vector<std::string> args,
+             void (*main_code)(), int shadow_attr = 0x80) {
     args.insert(args.begin(), (dir / "prog").string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -142,26 +143,26 @@ TEST_F(StartUpTest, AltXEndsThroughTheExitScreen) {
     frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
     con->Keys("abc");
     con->Key(frame::key::kAltX);
-    EXPECT_EQ(Run(frame::Program::kRigon, dir, {}, &WaitForever), 0);
+    EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {}, &WaitForever), 0);
     ASSERT_GE(con->after_exit().size(), 2u);
     EXPECT_NE(con->after_exit()[1].find("<<< A U F   W I E D E R S E H E N >>>"), std::string::npos);
 }
 
 TEST_F(StartUpTest, MainCodeThatReturnsEndsTheProgramToo) {
     frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
-    EXPECT_EQ(Run(frame::Program::kTallimax, dir, {}, &ReturnAtOnce), 0);
+    EXPECT_EQ(RunFrame(frame::Program::kTallimax, dir, {}, &ReturnAtOnce), 0);
     ASSERT_GE(con->after_exit().size(), 2u);
 }
 
 TEST_F(StartUpTest, RunProgramGivesStatusOneForAMissingDataFile) {
-    EXPECT_EQ(Run(frame::Program::kRigon, dir, {}, &WaitForever), 1);
+    EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {}, &WaitForever), 1);
     ASSERT_EQ(con->after_exit().size(), 3u);
     EXPECT_EQ(con->after_exit()[0], "FILE IS MISSUNG / DATEI NICHT VORHANDEN");
 }
 
 TEST_F(StartUpTest, ColourEditorEndsWithoutExitScreen) {
     con->Key(frame::key::kAltX);
-    EXPECT_EQ(Run(frame::Program::kTintorax, dir, {}, &WaitForever, 8), 0);
+    EXPECT_EQ(RunFrame(frame::Program::kTintorax, dir, {}, &WaitForever, 8), 0);
     EXPECT_TRUE(con->after_exit().empty());
     EXPECT_EQ(frame::F().ShadowSide, 4);
 }
