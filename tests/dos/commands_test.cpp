@@ -1,6 +1,10 @@
 // The in-process DOS commands and their redirection, read back the way the programs read them,
 // and commands run as child processes with their DOS path arguments translated.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "dos_fixture.h"
 
@@ -210,4 +214,42 @@ TEST_F(DosTest, EditorForEdit) {
     EXPECT_EQ(dos::EditorCommand("EDIT D:\\RIGON.INI"), "vi D:\\RIGON.INI");
     EXPECT_EQ(dos::EditorCommand("NOTEPAD X"), "NOTEPAD X");
     ::setenv("PATH", old_path.c_str(), 1);
+}
+
+TEST_F(DosTest, ProgramsWithoutExtensionRunUnderTheirDosName) {
+    Put("hello", "#!/bin/sh\necho \"hi $1\"\n");
+    ::chmod(Host("hello").c_str(), 0755);
+    EXPECT_EQ(dos::RunCommand("D:\\HELLO.EXE there > D:\\OUT.TXT"), 0);
+    EXPECT_EQ(Get("OUT.TXT"), "hi there\n");
+    dos::RunCommand("D:");
+    EXPECT_EQ(dos::RunCommand("HELLO you > OUT2.TXT"), 0);  // the current directory first
+    EXPECT_EQ(Get("OUT2.TXT"), "hi you\n");
+}
+
+TEST_F(DosTest, EmptyCommandStartsTheUsersShell) {
+    Put("fakesh", "#!/bin/sh\necho shell > \"$MARK\"\n");
+    ::chmod(Host("fakesh").c_str(), 0755);
+    std::string old = std::getenv("SHELL") ? std::getenv("SHELL") : "";
+    ::setenv("SHELL", Host("fakesh").c_str(), 1);
+    ::setenv("MARK", Host("mark").c_str(), 1);
+    dos::RunChild("");
+    EXPECT_EQ(Get("mark"), "shell\n");
+    ::setenv("SHELL", old.c_str(), 1);
+    ::unsetenv("MARK");
+}
+
+TEST_F(DosTest, ExecProgramReplacesTheProcess) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        dos::ExecProgram("env echo D:\\X.TXT > " + Host("exec.txt"));
+        ::_exit(99);  // reached only when the exec failed
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Get("exec.txt"), Host("X.TXT") + "\n");
+    // A program that does not exist reports 53 and returns.
+    dos::ExecProgram("NO_SUCH_PROGRAM_Y");
+    EXPECT_EQ(Errors(), std::vector<int>{53});
 }

@@ -232,6 +232,7 @@ int CopyOne(const std::string& from, const std::string& to, bool verify) {
     if (int err = HostRead(from, bytes)) return err;
     if (int err = HostWriteAtomic(to, bytes)) return err;
     KeepTime(from, to);
+    ForgetAttributes(to);  // a copy is a new file: archive set
     if (verify) {
         std::string back;
         if (HostRead(to, back) != 0 || back != bytes) return -2;
