@@ -16,6 +16,10 @@ std::string TwoByte(int ascii, int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
 }
 
+// Index (0-based) of the first registered mouse field from which clicks count; MouseFieldPoll
+// narrows it for one poll.
+std::size_t g_field_first = 0;
+
 void Handle(const console::Event& e) {
     auto& st = g_state;
     switch (e.kind) {
@@ -25,7 +29,7 @@ void Handle(const console::Event& e) {
         case console::Event::kEnd:
             st.keys.push_back(std::string(2, '\0'));  // end of input acts as Ctrl-Break
             break;
-        case console::Event::kMouse:
+        case console::Event::kMouse: {
             if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
                 e.col > st.range_right)
                 break;
@@ -35,59 +39,90 @@ void Handle(const console::Event& e) {
                 st.right_pressed = true;
             } else if (e.button == 1) {
                 st.left_pressed = true;
-                for (const auto& f : st.fields)
+                bool hit = false;
+                for (std::size_t i = g_field_first; i < st.fields.size() && !hit; ++i) {
+                    const auto& f = st.fields[i];
                     if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right) {
                         st.keys.push_back(TwoByte(f.ascii, f.scan));
-                        break;
+                        hit = true;
                     }
+                }
+                if (!hit) {
+                    ++st.clicks;
+                    st.click_row = e.row;
+                    st.click_col = e.col;
+                }
             } else if (e.button == 4) {
                 st.keys.push_back(std::string(1, '\0') + 'H');  // wheel up as Up
             } else if (e.button == 5) {
                 st.keys.push_back(std::string(1, '\0') + 'P');  // wheel down as Down
             }
             break;
+        }
         case console::Event::kResize:
+            if (console::Console* c = console::Current()) st.terminal_rows = c->TerminalRows();
+            break;
         case console::Event::kNone:
             break;
     }
 }
 }  // namespace
 
-KitState& State() { return g_state; }
-void ResetState() { g_state = KitState{}; }
+KitState& State() {
+    return g_state;
+}
+void ResetState() {
+    g_state = KitState{};
+    g_field_first = 0;
+}
 
 void Pump(int timeout_ms) {
     console::Console* c = console::Current();
     if (!c) return;
     Refresh();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    do {
-        auto now = std::chrono::steady_clock::now();
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
-        console::Event e = c->Next(left > 0 ? left : 0);
-        if (e.kind == console::Event::kNone) break;
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
+    for (;;) {
+        int left = -1;
+        if (timeout_ms >= 0) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            left = ms > 0 ? static_cast<int>(ms) : 0;
+        }
+        console::Event e = c->Next(left);
+        if (e.kind == console::Event::kNone) {
+            if (timeout_ms >= 0 && Clock::now() >= deadline) break;
+            continue;
+        }
         Handle(e);
         if (e.kind == console::Event::kResize) Refresh();
-        if (e.kind == console::Event::kMouse && e.button == 2) break;
-    } while (g_state.keys.empty());
+        if (e.kind == console::Event::kMouse && (e.button == 1 || e.button == 2)) break;
+        if (!g_state.keys.empty()) break;
+        if (timeout_ms == 0) break;
+    }
 }
 
-int GetLastKey() { return g_state.last_key; }
+int GetLastKey() {
+    return g_state.last_key;
+}
 
 void KeyStuff(std::string_view keys) {
     g_state.keys.clear();
     for (std::size_t i = 0; i + 1 < keys.size() && g_state.keys.size() < 15; i += 2)
-        g_state.keys.push_back(TwoByte(static_cast<unsigned char>(keys[i]), static_cast<unsigned char>(keys[i + 1])));
+        g_state.keys.push_back(
+            TwoByte(static_cast<unsigned char>(keys[i]), static_cast<unsigned char>(keys[i + 1])));
 }
 
-void KeyPush(std::string_view key) { g_state.keys.emplace_back(key); }
+void KeyPush(std::string_view key) {
+    g_state.keys.emplace_back(key);
+}
 
 std::string ReadKey(int timeout_ms) {
     if (g_state.keys.empty()) Pump(timeout_ms);
     if (g_state.keys.empty()) return "";
     std::string k = g_state.keys.front();
     g_state.keys.pop_front();
-    g_state.last_key = k.size() >= 2 && k[0] == '\0' ? static_cast<unsigned char>(k[1]) : static_cast<unsigned char>(k[0]);
+    g_state.last_key =
+        k.size() >= 2 && k[0] == '\0' ? static_cast<unsigned char>(k[1]) : static_cast<unsigned char>(k[0]);
     return k;
 }
 
@@ -96,12 +131,20 @@ bool KeyWaiting() {
     return !g_state.keys.empty();
 }
 
-void KeyFlush() { g_state.keys.clear(); }
+void KeyFlush() {
+    g_state.keys.clear();
+}
 
-void FieldInputExitKeys(std::string_view keys) { g_state.exit_keys = std::string(keys.substr(0, 50)); }
+void FieldInputExitKeys(std::string_view keys) {
+    g_state.exit_keys = std::string(keys.substr(0, 50));
+}
 
-void MouseHide() { g_state.mouse_visible = false; }
-void MouseShow() { g_state.mouse_visible = true; }
+void MouseHide() {
+    g_state.mouse_visible = false;
+}
+void MouseShow() {
+    g_state.mouse_visible = true;
+}
 
 void MouseRange(int top, int left, int bottom, int right) {
     g_state.range_top = top;
@@ -136,7 +179,9 @@ void MouseFieldSetCount(int n) {
         g_state.fields.resize(n);
 }
 
-int MouseFieldCount() { return static_cast<int>(g_state.fields.size()); }
+int MouseFieldCount() {
+    return static_cast<int>(g_state.fields.size());
+}
 
 void MouseFieldAdd(int top, int left, int bottom, int right, int ascii, int scan) {
     if (g_state.fields.size() >= 50) return;
@@ -144,8 +189,11 @@ void MouseFieldAdd(int top, int left, int bottom, int right, int ascii, int scan
 }
 
 bool MouseFieldPoll(int first) {
-    (void)first;  // clicks on fields already arrive as their keys (see Handle)
-    return KeyWaiting();
+    if (!g_state.keys.empty()) return true;
+    g_field_first = first > 1 ? static_cast<std::size_t>(first - 1) : 0;
+    Pump(0);
+    g_field_first = 0;
+    return !g_state.keys.empty();
 }
 
 }  // namespace kit

@@ -13,9 +13,9 @@ struct MouseField {
 };
 
 struct KitState {
-    std::deque<std::string> keys;   // keyboard buffer, DOS form
-    int last_key = 0;               // GetLastKey
-    std::string exit_keys;          // FieldInputExitKeys, two bytes each
+    std::deque<std::string> keys;  // keyboard buffer, DOS form
+    int last_key = 0;              // GetLastKey
+    std::string exit_keys;         // FieldInputExitKeys, two bytes each
     bool mono = false;
     int terminal_rows = 25;
     bool left_pressed = false;
@@ -23,6 +23,8 @@ struct KitState {
     int mouse_row = 0, mouse_col = 0;
     int range_top = 1, range_left = 1, range_bottom = 50, range_right = 80;
     bool mouse_visible = false;
+    int clicks = 0;  // left clicks that hit no mouse field, counted for FieldInput
+    int click_row = 0, click_col = 0;
     std::vector<MouseField> fields;
     bool initialised = false;
 };
@@ -30,8 +32,9 @@ struct KitState {
 KitState& State();
 void ResetState();
 
-// Takes console events until a key is in the buffer or the time is up. Mouse clicks update the
-// mouse state; a left click on a registered field queues that field's key.
+// Takes console events until a key is in the buffer, a mouse button was pressed or the time is
+// up (timeout_ms < 0: no limit). Mouse clicks update the mouse state; a left click on a
+// registered field queues that field's key.
 void Pump(int timeout_ms);
 
 }  // namespace kit

@@ -54,9 +54,9 @@ int ScreenReadAttr(int row, int col);
 int ColorAttr(int fore, int back);
 std::string CenterText(std::string_view text);  // trimmed text centred in its own length
 void Cls(int attr = 7);
-void Locate(int row, int col);                   // cursor position for Print
-void Print(std::string_view text, int attr);     // at the cursor, then advances; wraps rows
-void PrintLine(std::string_view text, int attr); // Print + new line (scrolls at the bottom)
+void Locate(int row, int col);                    // cursor position for Print
+void Print(std::string_view text, int attr);      // at the cursor, then advances; wraps rows
+void PrintLine(std::string_view text, int attr);  // Print + new line (scrolls at the bottom)
 int CursorRow();
 int CursorCol();
 void ShowCursor(bool visible);
@@ -77,51 +77,66 @@ std::string ReadKey(int timeout_ms);
 bool KeyWaiting();
 void KeyFlush();
 
-// Up to 25 more keys (two-byte DOS form each, concatenated) that end the next FieldInput.
+// Up to 25 more keys that end the next FieldInput (only the next one): (ASCII, scan) byte pairs
+// as for KeyStuff, so "\0;" is F1 and "\x1b\0" Esc.
 void FieldInputExitKeys(std::string_view keys);
 
-// Pictures (one picture character per input position; the field width is the picture length):
-//   "x"  any character;  "l" any character;  "L" any character, letters turned into capitals;
-//   "#"  a digit or blank;  "@" one digit switch (digit or blank);  "?" a yes/no letter
-//   (J, N, Y; small letters turned into capitals);  "\" and ":" and "." literal characters
-//   that the cursor skips ("L:" is a drive, "##.@@" an amount with fixed point).
-// Editing: Left/Right, Home/End, Backspace, Del, Ins toggles insert/overwrite (overwrite at
-// start); a typed character that the position refuses rings the bell. Up/Shift-Tab move to the
-// previous field, Down/Tab/Return-within-form... see FieldInput.
+// Pictures: one picture character per position, the field's width is the picture's length.
+//   "x", "l"  any character from the blank up (CP437 32-255 except 127)
+//   "L"       the same, small letters turned into capitals (ä Ä, ö Ö, ü Ü and the like too)
+//   "#"       a digit or a blank            "@"  a one-digit switch or amount digit: the same
+//   "?"       a yes/no letter: J, N or Y (small letters turned into capitals), or a blank
+//   anything else is a literal that shows itself and that the cursor skips: "L:" a drive,
+//   "\LLL" a directory with its leading backslash, "##.@@" an amount, "###" a colour code.
+// A field's text includes its literals ("A:", "12.50"); on entry the text is laid over the
+// picture (a literal missing from the text is put in), and it comes back padded with blanks to
+// the field's width.
+//
+// Editing keys: Left/Right and Home/End (End: after the last non-blank character) move within
+// the field; a typed character replaces the one under the cursor and moves on (overwrite mode,
+// the start) or is inserted (Ins toggles), shifting the characters up to the next literal; Del
+// removes the character under the cursor and Backspace the one before it, closing the gap up
+// to the next literal. A character that the position refuses, or an insert into a full run,
+// rings the bell.
 //
 // FieldInput edits all fields of a form: field i shows texts[i] at rows[i]/cols[i] (index 0
-// unused, fields 1..count) in attr, the current field in current_attr. Up, Down, Tab and
-// Shift-Tab move between fields, a left click on a field moves there; Enter, Esc and the
-// FieldInputExitKeys end the input. current receives the field last edited; the ending key is
-// in GetLastKey (scan codes for extended keys); keycode receives the full DOS key.
+// unused, fields 1..count) in attr, the current field in current_attr. current gives the field
+// to start in and receives the field last edited. Up and Shift-Tab move to the previous field,
+// Down and Tab to the next (both wrap round; fields without input positions are skipped), a
+// left click on a field moves there, to the clicked position. Enter, Esc, Ctrl-Break, the right
+// mouse button (as Esc) and the FieldInputExitKeys end the input; a click on a registered mouse
+// field ends it with that field's key when that key is one of them. The ending key is in
+// GetLastKey (ASCII code, or scan code of an extended key: Enter 13, Esc 27, F1 59, Ctrl-Break 0);
+// keycode receives the ending key in full DOS form. texts keep what was edited in every case.
 void FieldInput(int count, int& current, const std::vector<int>& rows, const std::vector<int>& cols,
                 const std::vector<std::string>& pictures, std::vector<std::string>& texts,
                 std::string& keycode, int attr, int current_attr);
-// Edits text in place (length positions, any character); ends on Enter or Esc. On Esc the
-// caller keeps the old text (LineEdit leaves the edited text in text either way).
+// Edits text in place over length positions of any character (picture "l"), with the editing
+// keys above; ends on Enter, Esc or Ctrl-Break (GetLastKey tells which). text receives the
+// edited text, padded to length, either way: after Esc the caller puts back the old text.
 void LineEdit(int row, int col, int length, std::string& text, int attr);
 
 // ---- Mouse (inert without mouse reporting) --------------------------------------------------
 void MouseHide();
 void MouseShow();
 void MouseRange(int top, int left, int bottom, int right);  // text cells, 1-based, inclusive
-bool MouseLeftPressed();   // since the last query
-bool MouseRightPressed();  // since the last query
-void MouseTextPos(int& row, int& col);  // position of the last click
-void MouseFieldSetCount(int n);         // 0 forgets all fields; n keeps the first n
+bool MouseLeftPressed();                                    // since the last query
+bool MouseRightPressed();                                   // since the last query
+void MouseTextPos(int& row, int& col);                      // position of the last click
+void MouseFieldSetCount(int n);                             // 0 forgets all fields; n keeps the first n
 int MouseFieldCount();
 void MouseFieldAdd(int top, int left, int bottom, int right, int ascii, int scan);  // at most 50
 bool MouseFieldPoll(int first);
 
 // ---- System --------------------------------------------------------------------------------
-std::string GetCurrentDir();   // "\" + path of the current directory of the current drive
-std::string GetProgramDir();   // "C:\PATH\" with final backslash
-std::string GetCurrentDrive(); // "C:"
+std::string GetCurrentDir();    // "\" + path of the current directory of the current drive
+std::string GetProgramDir();    // "C:\PATH\" with final backslash
+std::string GetCurrentDrive();  // "C:"
 void SetDrive(char letter);
-long long GetDiskFree();       // bytes free on the current drive
-int GetDosVersion();           // 622 for 6.22
+long long GetDiskFree();  // bytes free on the current drive
+int GetDosVersion();      // 622 for 6.22
 int GetMemoryKB();
-int GetCountryCode();          // 49 Germany
+int GetCountryCode();  // 49 Germany
 int GetPrinterCount();
 int GetSerialCount();
 std::string GetDayName();

@@ -1,0 +1,329 @@
+// The kit's field editors: FieldInput edits the fields of a form in place, LineEdit one line.
+// A field is a picture (one character per position) and a value of the same width; literal
+// positions of the picture show themselves and the cursor skips them. The picture characters
+// are described in kit.h.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/kit_state.h"
+#include "platform/screen/screen.h"
+#include "screenkit/kit.h"
+
+namespace kit {
+
+namespace {
+
+const std::string kEnter = "\r";
+const std::string kEsc = "\x1b";
+const std::string kTab = "\t";
+const std::string kBackspace = "\b";
+const std::string kCtrlBreak(2, '\0');
+std::string Ext(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+bool IsPictureChar(char p) {
+    return p == 'x' || p == 'l' || p == 'L' || p == '#' || p == '@' || p == '?';
+}
+
+// Capital of a CP437 letter: ASCII and the accented small letters that have a capital in the
+// code page (ä Ä, ö Ö, ü Ü, é É, å Å, æ Æ, ç Ç, ñ Ñ).
+unsigned char Capital(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    switch (c) {
+        case 0x84:
+            return 0x8E;
+        case 0x94:
+            return 0x99;
+        case 0x81:
+            return 0x9A;
+        case 0x82:
+            return 0x90;
+        case 0x86:
+            return 0x8F;
+        case 0x91:
+            return 0x92;
+        case 0x87:
+            return 0x80;
+        case 0xA4:
+            return 0xA5;
+        default:
+            return c;
+    }
+}
+
+// The character a picture position takes for a typed character, or -1 when it refuses it.
+int Admit(char picture, unsigned char c) {
+    bool printable = c >= 32 && c != 127;
+    switch (picture) {
+        case 'x':
+        case 'l':
+            return printable ? c : -1;
+        case 'L':
+            return printable ? Capital(c) : -1;
+        case '#':
+        case '@':
+            return (c >= '0' && c <= '9') || c == ' ' ? c : -1;
+        case '?': {
+            unsigned char u = Capital(c);
+            return u == 'J' || u == 'N' || u == 'Y' || u == ' ' ? u : -1;
+        }
+        default:
+            return -1;
+    }
+}
+
+// One field being edited.
+struct Field {
+    std::string picture;
+    std::string value;          // picture.size() characters, literals at their positions
+    std::vector<int> editable;  // indices of the input positions, ascending
+
+    bool Editable() const { return !editable.empty(); }
+    int Width() const { return static_cast<int>(picture.size()); }
+};
+
+// Lays the text over the picture: literal positions show the literal (a text character equal to
+// it is taken as that literal, so "A:" and "A" both give "A:" for "L:"), the other positions take
+// the text's characters in turn; the rest is blank.
+Field MakeField(const std::string& picture, const std::string& text) {
+    Field f;
+    f.picture = picture;
+    f.value.assign(picture.size(), ' ');
+    std::size_t t = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        if (!IsPictureChar(picture[i])) {
+            f.value[i] = picture[i];
+            if (t < text.size() && text[t] == picture[i]) ++t;
+        } else {
+            f.editable.push_back(static_cast<int>(i));
+            if (t < text.size()) f.value[i] = text[t++];
+        }
+    }
+    return f;
+}
+
+// Position in f.editable of the cursor index (or of the nearest input position after it).
+int Slot(const Field& f, int pos) {
+    auto it = std::lower_bound(f.editable.begin(), f.editable.end(), pos);
+    if (it == f.editable.end()) return static_cast<int>(f.editable.size()) - 1;
+    return static_cast<int>(it - f.editable.begin());
+}
+
+// The run of adjacent input positions holding pos: [first, last] picture indices.
+void Segment(const Field& f, int pos, int& first, int& last) {
+    first = last = pos;
+    while (first > 0 && IsPictureChar(f.picture[first - 1])) --first;
+    while (last + 1 < f.Width() && IsPictureChar(f.picture[last + 1])) ++last;
+}
+
+int NextPos(const Field& f, int pos) {
+    int s = Slot(f, pos);
+    return s + 1 < static_cast<int>(f.editable.size()) ? f.editable[s + 1] : pos;
+}
+
+int PrevPos(const Field& f, int pos) {
+    int s = Slot(f, pos);
+    return s > 0 ? f.editable[s - 1] : pos;
+}
+
+// Position after the last non-blank input character, at most the last input position.
+int EndPos(const Field& f) {
+    for (int s = static_cast<int>(f.editable.size()) - 1; s >= 0; --s)
+        if (f.value[f.editable[s]] != ' ')
+            return s + 1 < static_cast<int>(f.editable.size()) ? f.editable[s + 1] : f.editable[s];
+    return f.editable.front();
+}
+
+// Removes the character at pos; the rest of its segment moves left and a blank fills the end.
+void DeleteAt(Field& f, int pos) {
+    int first, last;
+    Segment(f, pos, first, last);
+    for (int i = pos; i < last; ++i) f.value[i] = f.value[i + 1];
+    f.value[last] = ' ';
+}
+
+// Types c at pos; false when the position refuses it or a full segment has no room to insert.
+bool TypeAt(Field& f, int& pos, unsigned char c, bool insert) {
+    int a = Admit(f.picture[pos], c);
+    if (a < 0) return false;
+    if (insert) {
+        int first, last;
+        Segment(f, pos, first, last);
+        if (f.value[last] != ' ') return false;
+        for (int i = last; i > pos; --i)
+            if (Admit(f.picture[i], static_cast<unsigned char>(f.value[i - 1])) < 0) return false;
+        for (int i = last; i > pos; --i) f.value[i] = f.value[i - 1];
+    }
+    f.value[pos] = static_cast<char>(a);
+    pos = NextPos(f, pos);
+    return true;
+}
+
+bool IsExitKey(const std::string& key, const std::string& exit_keys) {
+    for (std::size_t i = 0; i + 1 < exit_keys.size(); i += 2) {
+        std::string k = exit_keys[i] != '\0' ? std::string(1, exit_keys[i]) : exit_keys.substr(i, 2);
+        if (k == key) return true;
+    }
+    return false;
+}
+
+// Draws a field in attr; blanks of free-text fields show as blanks.
+void DrawField(int row, int col, const Field& f, int attr) {
+    PrintAt(row, col, f.value, attr);
+}
+
+struct Form {
+    std::vector<Field> fields;  // index 0 unused
+    std::vector<int> rows, cols;
+};
+
+// The field hit by a click, 0 when none.
+int FieldAt(const Form& form, int row, int col, int& pos) {
+    for (std::size_t i = 1; i < form.fields.size(); ++i) {
+        const Field& f = form.fields[i];
+        if (!f.Editable() || row != form.rows[i]) continue;
+        if (col >= form.cols[i] && col < form.cols[i] + f.Width()) {
+            pos = f.editable[Slot(f, col - form.cols[i])];
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+// Next field in direction step (+1/-1) that has input positions; cur when none.
+int Neighbour(const Form& form, int cur, int step) {
+    int n = static_cast<int>(form.fields.size()) - 1;
+    int i = cur;
+    for (int k = 0; k < n; ++k) {
+        i += step;
+        if (i > n) i = 1;
+        if (i < 1) i = n;
+        if (form.fields[i].Editable()) return i;
+    }
+    return cur;
+}
+
+// Runs the editor over the form until an ending key; returns that key. current is in and out.
+std::string Edit(Form& form, int& current, int attr, int current_attr, bool move_between_fields,
+                 const std::string& exit_keys) {
+    auto& st = State();
+    auto& scr = screen::Current();
+    bool cursor_was = scr.cursor_visible;
+    int n = static_cast<int>(form.fields.size()) - 1;
+    for (int i = 1; i <= n; ++i) DrawField(form.rows[i], form.cols[i], form.fields[i], attr);
+    if (n < 1) {
+        current = 0;
+    } else {
+        current = std::clamp(current, 1, n);
+        if (!form.fields[current].Editable()) current = Neighbour(form, current, 1);
+    }
+    bool insert = false;
+    int pos = current >= 1 && form.fields[current].Editable() ? form.fields[current].editable.front() : 0;
+    int seen_clicks = st.clicks;
+    st.right_pressed = false;
+    std::string key;
+    ShowCursor(true);
+    for (;;) {
+        bool editable = current >= 1 && form.fields[current].Editable();
+        if (editable) {
+            DrawField(form.rows[current], form.cols[current], form.fields[current], current_attr);
+            Locate(form.rows[current], form.cols[current] + pos);
+        }
+        if (st.keys.empty() && st.clicks == seen_clicks) Pump(-1);
+        if (st.right_pressed && st.keys.empty()) {  // the right button acts as Escape
+            st.right_pressed = false;
+            key = kEsc;
+            break;
+        }
+        if (st.keys.empty()) {
+            if (st.clicks == seen_clicks) continue;
+            seen_clicks = st.clicks;
+            int p = 0;
+            int hit = FieldAt(form, st.click_row, st.click_col, p);
+            if (hit == 0) continue;
+            if (editable) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
+            current = hit;
+            pos = p;
+            continue;
+        }
+        key = ReadKey(0);
+        if (key == kEnter || key == kEsc || key == kCtrlBreak || IsExitKey(key, exit_keys)) break;
+        int target = 0;
+        if (move_between_fields && (key == Ext(72) || key == Ext(15)))
+            target = Neighbour(form, current, -1);
+        else if (move_between_fields && (key == Ext(80) || key == kTab))
+            target = Neighbour(form, current, 1);
+        if (target != 0) {
+            if (editable) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
+            current = target;
+            pos = form.fields[current].editable.front();
+            continue;
+        }
+        if (!editable) continue;
+        Field& f = form.fields[current];
+        if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127) {
+            if (!TypeAt(f, pos, static_cast<unsigned char>(key[0]), insert)) Bell();
+        } else if (key == kBackspace) {
+            int prev = PrevPos(f, pos);
+            if (prev == pos) {
+                Bell();
+            } else {
+                pos = prev;
+                DeleteAt(f, pos);
+            }
+        } else if (key == Ext(83)) {
+            DeleteAt(f, pos);
+        } else if (key == Ext(82)) {
+            insert = !insert;
+        } else if (key == Ext(75)) {
+            pos = PrevPos(f, pos);
+        } else if (key == Ext(77)) {
+            pos = NextPos(f, pos);
+        } else if (key == Ext(71)) {
+            pos = f.editable.front();
+        } else if (key == Ext(79)) {
+            pos = EndPos(f);
+        }
+    }
+    if (current >= 1) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
+    ShowCursor(cursor_was);
+    return key;
+}
+
+}  // namespace
+
+void FieldInput(int count, int& current, const std::vector<int>& rows, const std::vector<int>& cols,
+                const std::vector<std::string>& pictures, std::vector<std::string>& texts,
+                std::string& keycode, int attr, int current_attr) {
+    auto& st = State();
+    std::string exit_keys = st.exit_keys;
+    st.exit_keys.clear();  // the exit keys count for this one input
+    int n = count;
+    n = std::min<int>(n, static_cast<int>(rows.size()) - 1);
+    n = std::min<int>(n, static_cast<int>(cols.size()) - 1);
+    n = std::min<int>(n, static_cast<int>(pictures.size()) - 1);
+    n = std::max(n, 0);
+    if (texts.size() < static_cast<std::size_t>(n) + 1) texts.resize(n + 1);
+    Form form;
+    form.fields.resize(n + 1);
+    form.rows.assign(rows.begin(), rows.begin() + n + 1);
+    form.cols.assign(cols.begin(), cols.begin() + n + 1);
+    for (int i = 1; i <= n; ++i) form.fields[i] = MakeField(pictures[i], texts[i]);
+    keycode = Edit(form, current, attr & 0xFF, current_attr & 0xFF, true, exit_keys);
+    for (int i = 1; i <= n; ++i) texts[i] = form.fields[i].value;
+}
+
+void LineEdit(int row, int col, int length, std::string& text, int attr) {
+    Form form;
+    form.fields.resize(2);
+    form.rows = {0, row};
+    form.cols = {0, col};
+    form.fields[1] = MakeField(std::string(std::max(length, 0), 'l'), text);
+    int current = 1;
+    Edit(form, current, attr & 0xFF, attr & 0xFF, false, "");
+    text = form.fields[1].value;
+}
+
+}  // namespace kit

@@ -1,0 +1,139 @@
+# Helpers for end-to-end tests that run a built program inside tmux. Source it from a test
+# script; every session runs on a tmux server of its own (own socket, no user configuration),
+# and everything is cleaned up when the script exits.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   dir=$(e2e_sample_copy)                       # fresh copy of $SAMPLE_DIR
+#   e2e_start -d "$dir" -t tmux-256color -- "$BIN_DIR/rigon" /SG
+#   e2e_wait_for "HAUPTMEN" || e2e_fail "no main menu"
+#   e2e_keys F1 Escape; e2e_type "abc"
+#   e2e_capture_colour | grep -q $'\e\[' ...
+#   status=$(e2e_wait_exit 10) && [ "$status" = 0 ]
+#   e2e_pass
+#
+# Options of e2e_start: -s COLSxROWS (default 80x25), -t TERM (default tmux-256color),
+# -d DIR (default the scratch directory), -e NAME=VALUE (extra environment, repeatable).
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
+E2E_SOCKET="e2e-$$-$RANDOM"
+E2E_TARGET="main:0.0"
+E2E_STATUS_FILE="$E2E_TMP/status"
+E2E_FAILED=0
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/tmux.conf" "$@"; }
+
+e2e_cleanup() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Quotes each argument for sh -c.
+e2e_quote() {
+    local out="" a
+    for a in "$@"; do out+="'${a//\'/\'\\\'\'}' "; done
+    printf '%s' "$out"
+}
+
+e2e_start() {
+    local size=80x25 term=tmux-256color dir="$E2E_TMP" envs=()
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            -s) size=$2; shift 2 ;;
+            -t) term=$2; shift 2 ;;
+            -d) dir=$2; shift 2 ;;
+            -e) envs+=("$2"); shift 2 ;;
+            --) shift; break ;;
+            *) break ;;
+        esac
+    done
+    local cols=${size%x*} rows=${size#*x}
+    # No status line: the pane gets the whole window. The pane stays after the command ended so
+    # that its last screen can still be read.
+    cat >"$E2E_TMP/tmux.conf" <<EOF
+set -g status off
+set -g remain-on-exit on
+set -g default-terminal "$term"
+set -g escape-time 10
+EOF
+    rm -f "$E2E_STATUS_FILE"
+    local cmd
+    cmd="cd $(e2e_quote "$dir") && env TERM=$(e2e_quote "$term") $(e2e_quote "${envs[@]}") $(e2e_quote "$@"); echo \$? > $(e2e_quote "$E2E_STATUS_FILE")"
+    e2e_tmux new-session -d -s main -x "$cols" -y "$rows" "sh -c $(e2e_quote "$cmd")"
+}
+
+# Named keys as tmux knows them (Escape, Enter, F1, NPage, C-NPage, M-x, Up, BTab, ...).
+e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
+# Literal text, typed character by character.
+e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
+# Raw bytes given as hex pairs ("1b 5b 35 3b 35 7e"), as a terminal would send them.
+e2e_bytes() { local h; for h in "$@"; do e2e_tmux send-keys -t "$E2E_TARGET" -H "$h"; done; }
+
+e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
+e2e_capture_colour() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
+
+# Waits until the pane shows text (a fixed string); timeout in seconds (default 10).
+e2e_wait_for() {
+    local text=$1 timeout=${2:-10} i
+    for ((i = 0; i < timeout * 20; i++)); do
+        e2e_capture | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    echo "--- timed out waiting for: $text" >&2
+    e2e_capture >&2
+    return 1
+}
+
+# Waits until the pane no longer shows text.
+e2e_wait_gone() {
+    local text=$1 timeout=${2:-10} i
+    for ((i = 0; i < timeout * 20; i++)); do
+        e2e_capture | grep -qF -- "$text" || return 0
+        sleep 0.05
+    done
+    echo "--- still showing: $text" >&2
+    return 1
+}
+
+# Waits until the command ended and prints its exit status; fails on time-out.
+e2e_wait_exit() {
+    local timeout=${1:-10} i
+    for ((i = 0; i < timeout * 20; i++)); do
+        if [ -s "$E2E_STATUS_FILE" ]; then
+            cat "$E2E_STATUS_FILE"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "--- command did not end" >&2
+    return 1
+}
+
+# Fresh copy of $SAMPLE_DIR in the scratch directory; prints its path.
+e2e_sample_copy() {
+    local dest
+    dest=$(mktemp -d "$E2E_TMP/sample.XXXXXX")
+    cp -r "${SAMPLE_DIR:?SAMPLE_DIR not set}/." "$dest/"
+    printf '%s\n' "$dest"
+}
+
+# Records a failed check and goes on; e2e_pass ends the script with the overall result.
+e2e_check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        E2E_FAILED=1
+    fi
+}
+e2e_fail() {
+    echo "FAIL $*" >&2
+    exit 1
+}
+e2e_pass() {
+    [ "$E2E_FAILED" = 0 ] || exit 1
+    echo "all checks passed"
+    exit 0
+}
