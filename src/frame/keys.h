@@ -16,7 +16,9 @@ inline const std::string kEsc = "\x1b";
 inline const std::string kReturn = "\r";
 inline const std::string kTab = "\t";
 inline const std::string kBackspace = "\b";
-inline std::string Ext(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+inline std::string Ext(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
 inline const std::string kF1 = Ext(59), kF4 = Ext(62), kF5 = Ext(63), kF6 = Ext(64);
 inline const std::string kShiftF1 = Ext(84), kShiftTab = Ext(15), kAltX = Ext(45);
 inline const std::string kUp = Ext(72), kDown = Ext(80), kLeft = Ext(75), kRight = Ext(77);

@@ -2,6 +2,8 @@
 // own main code.
 #pragma once
 
+#include <string>
+
 #include "frame/state.h"
 
 namespace frame {
@@ -11,7 +13,14 @@ namespace frame {
 void StartUp(Program program, int argc, char** argv, const unsigned char* colour_block);
 
 // Runs main_code inside the frame: catches ProgramExit, shuts the kit down, returns the status.
+// A main code that returns ends the program as the quit keys do.
 int RunProgram(Program program, int argc, char** argv, const volatile unsigned char* colour_block,
                void (*main_code)());
+
+// The command tail as switches are searched in: upper-cased, without blanks, commas and
+// semicolons, with one "/" appended.
+std::string CommandLineFrom(const std::string& tail);
+// 0 German, 1 English, from the DOS country code and the switches /SG and /SE in command_line.
+int LanguageFor(int country_code, const std::string& command_line);
 
 }  // namespace frame

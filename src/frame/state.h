@@ -16,23 +16,23 @@ struct WindowRect {
 
 struct FrameState {
     Program program = Program::kRigon;
-    std::string ProgramName;   // "KATALOG", or the colour editor's name from its block marker
-    std::string ProgramDir;    // "C:\CAT\" with final backslash
-    std::string CurrentDir;    // "C:\CAT"
-    std::string CommandLine;   // upper-cased tail without blanks, commas, semicolons, + "/"
-    std::string CommandArgs;   // the raw command tail (for the colour editor's start options)
-    int Language = 0;          // 0 German, 1 English
+    std::string ProgramName;  // "KATALOG", or the colour editor's name from its block marker
+    std::string ProgramDir;   // "C:\CAT\" with final backslash
+    std::string CurrentDir;   // "C:\CAT"
+    std::string CommandLine;  // upper-cased tail without blanks, commas, semicolons, + "/"
+    std::string CommandArgs;  // the raw command tail (for the colour editor's start options)
+    int Language = 0;         // 0 German, 1 English
     int StartRows = 25;
     int ScreenRows = 25;
     int MonoDisplay = 0;
     int TextColour = 7;
     std::string IdentText;
-    std::string ColourBlock;   // 53 bytes
+    std::string ColourBlock;  // 53 bytes
     int ShadowSide = 0;
     int ShadowWidth = 0;
     std::string FieldSeparator = "|";
     std::string FieldBuffer;
-    int ErrorTrap = 0;         // -1 armed, 0 idle, > 0 last trapped error
+    int ErrorTrap = 0;  // -1 armed, 0 idle, > 0 last trapped error
     std::string ErrorText;
     std::string EscChar = std::string(1, '\x1b');
     std::string AllChars, ControlChars, PrintableChars;
@@ -40,7 +40,9 @@ struct FrameState {
     std::string LastKeyUpper;
     int LastKeyCode = 0;
     std::array<WindowRect, 16> Windows{};  // window table, entry 0 the whole screen
-    WindowRect Current;                     // current window
+    WindowRect Current;                    // current window
+    bool ParameterEscape = false;          // the last parameter line of LeaveProgram ended by Esc
+    bool Ending = false;                   // EndProgram is running
 
     // Program hooks: leave hook at the start of LeaveProgram, two reader hooks (Part of the
     // text reader: the second is Return on a line). Empty where a program has nothing to do.
@@ -61,6 +63,7 @@ std::string TrimLeft(const std::string& text);
 float NextFieldNumber();
 std::string ZeroPad(long value, int width);
 int ColourFor(int colour, int mono_colour);
+// Makes window-table entry number current, clipped to the screen, and confines the mouse to it.
 void SelectWindow(int number);
 // BASIC's STR$: decimal text with a leading blank for non-negative numbers.
 std::string Str(long value);

@@ -1,18 +1,12 @@
-// Entry of rigon: starts the kit, shows its first screen and ends on Escape.
-#include "platform/cp437.h"
-#include "screenkit/kit.h"
+// Entry of rigon: the frame's start-up, then the program's own main code; the frame's exit
+// status becomes the process's.
+#include "frame/startup.h"
+#include "setup/rigon_main.h"
 
 namespace programs {
 extern const volatile unsigned char kColourBlock[53];
 }
 
-int main() {
-    kit::KitInit();
-    kit::PrintAt(1, 1, "rigon"_cp, programs::kColourBlock[12]);
-    for (;;) {
-        std::string k = kit::ReadKey(-1);
-        if (k == "\x1b" || k == std::string(2, '\0')) break;
-    }
-    kit::KitShutdown();
-    return 0;
+int main(int argc, char** argv) {
+    return frame::RunProgram(frame::Program::kRigon, argc, argv, programs::kColourBlock, &setup::RigonMain);
 }

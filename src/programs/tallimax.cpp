@@ -1,18 +1,13 @@
-// Entry of tallimax: starts the kit, shows its first screen and ends on Escape.
-#include "platform/cp437.h"
-#include "screenkit/kit.h"
+// Entry of tallimax: the frame's start-up, then the program's own main code; the frame's exit
+// status becomes the process's.
+#include "filter/tallimax_main.h"
+#include "frame/startup.h"
 
 namespace programs {
 extern const volatile unsigned char kColourBlock[53];
 }
 
-int main() {
-    kit::KitInit();
-    kit::PrintAt(1, 1, "tallimax"_cp, programs::kColourBlock[12]);
-    for (;;) {
-        std::string k = kit::ReadKey(-1);
-        if (k == "\x1b" || k == std::string(2, '\0')) break;
-    }
-    kit::KitShutdown();
-    return 0;
+int main(int argc, char** argv) {
+    return frame::RunProgram(frame::Program::kTallimax, argc, argv, programs::kColourBlock,
+                             &filter::TallimaxMain);
 }

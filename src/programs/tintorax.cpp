@@ -1,18 +1,13 @@
-// Entry of tintorax: starts the kit, shows its first screen and ends on Escape.
-#include "platform/cp437.h"
-#include "screenkit/kit.h"
+// Entry of tintorax: the frame's start-up, then the program's own main code; the frame's exit
+// status becomes the process's.
+#include "colours/tintorax_main.h"
+#include "frame/startup.h"
 
 namespace programs {
 extern const volatile unsigned char kColourBlock[53];
 }
 
-int main() {
-    kit::KitInit();
-    kit::PrintAt(1, 1, "tintorax"_cp, programs::kColourBlock[12]);
-    for (;;) {
-        std::string k = kit::ReadKey(-1);
-        if (k == "\x1b" || k == std::string(2, '\0')) break;
-    }
-    kit::KitShutdown();
-    return 0;
+int main(int argc, char** argv) {
+    return frame::RunProgram(frame::Program::kTintorax, argc, argv, programs::kColourBlock,
+                             &colours::TintoraxMain);
 }

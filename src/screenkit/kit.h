@@ -25,6 +25,10 @@ void WindowStackInit();
 // exit screen and the .END lines stay visible as they did on DOS.
 void KitShutdown();
 void KitAfterExit(const std::vector<std::string>& lines);
+// Around a child process that uses the terminal (DOS shell, another program): hands the
+// terminal over, and takes it back with the whole screen redrawn.
+void SuspendForChild();
+void ResumeAfterChild();
 
 // ---- Screen --------------------------------------------------------------------------------
 int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)

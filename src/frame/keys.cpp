@@ -1,0 +1,52 @@
+// The key wait of every screen: keyboard and mouse polled together, the right button turned
+// into Escape, and the two global quit keys Alt-X and Ctrl-Break.
+#include "frame/keys.h"
+
+#include <vector>
+
+#include "frame/leave.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "screenkit/kit.h"
+
+namespace frame {
+
+namespace {
+
+// The allowed keys as single keys: CHR$(0) and the byte after it form one extended key, so a
+// typed ";" is not taken for F1 (CHR$(0) + ";").
+bool Allowed(const std::string& allowed, const std::string& key) {
+    for (std::size_t i = 0; i < allowed.size();) {
+        std::size_t len = allowed[i] == '\0' && i + 1 < allowed.size() ? 2 : 1;
+        if (allowed.compare(i, len, key) == 0) return true;
+        i += len;
+    }
+    return false;
+}
+
+}  // namespace
+
+void WaitForKey(const std::string& allowed) {
+    auto& f = F();
+    f.LastKey.clear();
+    while (f.LastKey.empty()) {
+        if (kit::MouseRightPressed()) {
+            kit::Sleep(200);
+            kit::KeyPush(key::kEsc);
+        }
+        f.LastKey = kit::ReadKey(250);
+        if (f.LastKey.empty()) continue;
+        if (f.LastKey == key::kAltX && !HasSwitch("/X")) EndProgram();
+        if (f.LastKey == key::kCtrlBreak && !HasSwitch("/B")) EndProgram();
+        if (!allowed.empty() && !Allowed(allowed, f.LastKey)) {
+            kit::Bell();
+            f.LastKey.clear();
+        }
+    }
+    kit::MouseHide();
+    f.LastKeyUpper = cp437::Upper(f.LastKey);
+    f.LastKeyCode = static_cast<unsigned char>(f.LastKey.back());
+    if (f.LastKey.front() == '\0') f.LastKeyCode += 1000;
+}
+
+}  // namespace frame

@@ -1,0 +1,122 @@
+// Leaving the program for good or for a while: the exit screen, a DOS shell or another
+// program as a child process, the replacement of the program, and the program's end with its
+// optional .END file.
+#include "frame/leave.h"
+
+#include <vector>
+
+#include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kEndLines = 15;  // lines of the .END file shown at most
+
+// One half bar: a blank, then the text padded or cut to 40 columns.
+std::string LeftHalf(const std::string& text) {
+    std::string half = " " + text;
+    half.resize(40, ' ');
+    return half;
+}
+
+void DrawLeaveBars(const std::string& message) {
+    std::string right(40, ' ');
+    kit::PrintAt(1, 1, LeftHalf(F().IdentText) + right, ColourFor(0x70, 0x70));
+    kit::PrintAt(2, 1, LeftHalf(message) + right, ColourFor(0x80, 0x70));
+}
+
+// Runs a child (mode 0) or replaces the program (mode 1) with the terminal handed over. A
+// failure is reported only after the screen is back, so that its error box can be seen.
+void RunOutside(const std::string& command_line, int mode) {
+    int trap_before = F().ErrorTrap;
+    ArmTrap();
+    kit::SuspendForChild();
+    if (mode == 1)
+        dos::ExecProgram(command_line);
+    else
+        dos::RunChild(command_line);
+    kit::ResumeAfterChild();
+    int error = F().ErrorTrap;
+    F().ErrorTrap = trap_before;
+    if (error > 0) RaiseError(error);
+}
+
+std::vector<std::string> ScreenLinesAboveCursor() {
+    int last = kit::CursorCol() > 1 ? kit::CursorRow() : kit::CursorRow() - 1;
+    std::vector<std::string> lines;
+    for (int row = 1; row <= last; ++row) lines.push_back(TrimRight(kit::ScreenReadText(row, 1, 80)));
+    return lines;
+}
+
+}  // namespace
+
+void LeaveProgram(int ask_parameters, const std::string& command, int mode) {
+    auto& f = F();
+    if (f.LeaveHook) f.LeaveHook();
+
+    std::string parameters;
+    f.ParameterEscape = false;
+    if (ask_parameters == 1) {
+        Boxes().BoxTitle = Chr(31) + "PARAMETER/COMMANDO";
+        f.ParameterEscape = !InputLine(0, 0, std::string(40, 'l'), parameters);
+        parameters = " " + parameters;
+    }
+
+    std::string saved = kit::ScreenSave(1, 1, 50, 80);
+    kit::Cls(7);
+    kit::SetScreenLines(f.StartRows);
+
+    std::string message = "Ein anderes Programm wird gestartet..."_cp;
+    if (command.empty()) message = "Zurück zum Programm mit <<EXIT>>"_cp;
+    if (command == "^") message = "<<< A U F   W I E D E R S E H E N >>>"_cp;
+    DrawLeaveBars(message);
+    f.TextColour = 7;
+    kit::Locate(4, 1);
+
+    if (mode == 2) return;
+    RunOutside(TrimRight(command + parameters), mode);
+    kit::SetScreenLines(f.ScreenRows);
+    kit::ScreenRestore(1, 1, saved);
+    kit::MouseRange(f.Current.top, f.Current.left, f.Current.top + f.Current.height - 1,
+                    f.Current.left + f.Current.width - 1);
+    f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
+}
+
+void EndProgram() {
+    auto& f = F();
+    // A quit key pressed inside the leave hook must not start the leaving a second time.
+    if (f.Ending) throw ProgramExit{0};
+    f.Ending = true;
+
+    if (f.program == Program::kTintorax) {
+        // The colour editor has no exit screen: it gives back the rows it found and ends.
+        if (f.LeaveHook) f.LeaveHook();
+        kit::SetScreenLines(f.StartRows);
+        kit::Cls(7);
+        kit::KitAfterExit({});
+        throw ProgramExit{0};
+    }
+
+    LeaveProgram(0, "^", 2);
+    ArmTrap();
+    dos::TextReader end_file;
+    if (dos::OpenText(f.ProgramDir + f.ProgramName + ".END", end_file) && !TrapCaught()) {
+        std::string line;
+        for (int shown = 0; shown < kEndLines && !end_file.Eof(); ++shown) {
+            if (!dos::ReadLine(end_file, line)) break;
+            kit::PrintLine(line, 7);
+        }
+    }
+    f.ErrorTrap = 0;
+    kit::KitAfterExit(ScreenLinesAboveCursor());
+    throw ProgramExit{0};
+}
+
+}  // namespace frame

@@ -1,0 +1,164 @@
+// The start of every program: kit, frame state, language, monochrome mode, window 0, the
+// program's data file and the message tables, in that order, then the program's main code. The
+// one way out of a program, the ProgramExit token, is caught here.
+#include "frame/startup.h"
+
+#include <array>
+
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/leave.h"
+#include "frame/messages.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+
+namespace frame {
+
+namespace {
+
+constexpr int kBlockSize = 53;
+// Country codes that choose German; the search is a substring search, so 3 and 4 match too.
+constexpr const char* kGermanCountries = " 31 39 41 43 45 48 49";
+
+std::string RawTail(int argc, char** argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    return tail;
+}
+
+// Steps 13 and 14: the data file must exist (except in the colour editor); its bytes go to the
+// field reader, which each program empties in its own way.
+void ReadDataFile() {
+    auto& f = F();
+    std::string name = f.ProgramDir + f.ProgramName + ".VLX";
+    if (f.program != Program::kTintorax) {
+        ArmTrap();
+        dos::ProbeFile(name);
+        if (TrapCaught()) {
+            std::vector<std::string> lines = {"FILE IS MISSUNG / DATEI NICHT VORHANDEN", "", name + " ???"};
+            for (const auto& line : lines) kit::PrintLine(line, 7);
+            kit::KitAfterExit(lines);
+            throw ProgramExit{1};
+        }
+        f.ErrorTrap = 0;
+    }
+    f.FieldSeparator = Chr(255);
+    f.FieldBuffer.clear();
+    dos::ReadFile(name, f.FieldBuffer);
+    switch (f.program) {
+        case Program::kRigon:  // rigon writes this file itself and never reads it back
+            f.FieldBuffer.clear();
+            break;
+        case Program::kTallimax: {  // the catalog's identification text: characters 4 to 43
+            std::string first = NextField();
+            f.IdentText = first.size() > 3 ? TrimRight(first.substr(3, 40)) : std::string();
+            f.FieldSeparator = "|";
+            f.FieldBuffer.clear();
+            break;
+        }
+        case Program::kTintorax:  // the colour editor's main code takes its texts from the buffer
+            break;
+    }
+}
+
+}  // namespace
+
+std::string CommandLineFrom(const std::string& tail) {
+    std::string out;
+    for (char ch : cp437::Upper(tail))
+        if (ch != ' ' && ch != ',' && ch != ';') out += ch;
+    return out + "/";
+}
+
+int LanguageFor(int country_code, const std::string& command_line) {
+    int language = 0;
+    if (std::string(kGermanCountries).find(Str(country_code)) == std::string::npos) language = 1;
+    if (command_line.find("/SG") != std::string::npos) language = 0;
+    if (command_line.find("/SE") != std::string::npos) language = 1;
+    return language;
+}
+
+void StartUp(Program program, int argc, char** argv, const unsigned char* colour_block) {
+    auto& f = F();
+    f.program = program;
+    InstallErrorTrap();
+
+    // 1-2: name, kit, clear screen.
+    std::string block(reinterpret_cast<const char*>(colour_block), kBlockSize);
+    f.ProgramName = program == Program::kTintorax ? block.substr(0, 8) : "KATALOG";
+    kit::KitInit();
+    kit::WindowStackInit();
+    kit::Cls(7);
+
+    // 3: character sets.
+    f.EscChar = Chr(27);
+    f.AllChars.clear();
+    for (int c = 0; c < 256; ++c) f.AllChars += static_cast<char>(c);
+    f.ControlChars = f.AllChars.substr(0, 32);
+
+    // 4: colour block and shadow settings.
+    f.ColourBlock = block;
+    f.ShadowSide = static_cast<unsigned char>(block[50]);
+    f.ShadowWidth = static_cast<unsigned char>(block[51]);
+
+    // 5: directories.
+    dos::Init(argc > 0 ? argv[0] : "");
+    f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
+    f.ProgramDir = kit::GetProgramDir();
+
+    // 6: command tail.
+    f.CommandArgs = RawTail(argc, argv);
+    f.CommandLine = CommandLineFrom(f.CommandArgs);
+    f.FieldSeparator = program == Program::kTintorax ? Chr(255) : "|";
+    f.TextColour = 7;
+
+    // 7: rows.
+    f.StartRows = f.ScreenRows = kit::GetScreenRows();
+
+    // 8: language; the colour editor takes its texts from its data file and chooses none.
+    f.Language = program == Program::kTintorax ? 0 : LanguageFor(kit::GetCountryCode(), f.CommandLine);
+
+    // 9: printable characters.
+    f.PrintableChars = f.AllChars.substr(32, 223);
+
+    // 10: monochrome.
+    f.MonoDisplay = kit::IsMono() || HasSwitch("/M") || kit::GetVideoMode() == 7 ? 1 : 0;
+
+    // 11: window 0 is the whole screen with its frame outside it.
+    f.Windows[0] = WindowRect{0, 0, f.ScreenRows + 2, 82};
+    SelectWindow(0);
+
+    // 12: blinking off is the kit's default; there is no mode-control register to write.
+
+    // 13-14: the data file.
+    if (program == Program::kTintorax) f.IdentText = "VLX-005-V11 " + f.ProgramName + ".EXE Version 1.1";
+    ReadDataFile();
+
+    // 15: tables.
+    FillMessages();
+}
+
+int RunProgram(Program program, int argc, char** argv, const volatile unsigned char* colour_block,
+               void (*main_code)()) {
+    std::array<unsigned char, kBlockSize> block{};
+    for (int i = 0; i < kBlockSize; ++i) block[i] = colour_block[i];
+    int status = 0;
+    try {
+        StartUp(program, argc, argv, block.data());
+        if (main_code) main_code();
+        EndProgram();
+    } catch (const ProgramExit& e) {
+        status = e.status;
+    } catch (...) {
+        kit::KitShutdown();
+        throw;
+    }
+    kit::KitShutdown();
+    return status;
+}
+
+}  // namespace frame
