@@ -62,6 +62,29 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     return true;
 }
 
+void FilterListing(const std::string& listing_text, char kind) {
+    frame::FrameState& f = frame::F();
+    const std::string result = InProgramDir(kResultFile);
+    for (const ListedFile& file : ListingNames(listing_text)) {
+        kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
+        if (!file.valid) {
+            kit::PrintLine("", f.TextColour);
+            frame::RaiseError(kBadFileName);
+            continue;
+        }
+        std::string block;
+        long count = 0;
+        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, block, count)) {
+            kit::PrintLine("", f.TextColour);
+            continue;
+        }
+        dos::AppendFile(result, block);
+        std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
+        kit::PrintLine(pad + " " + CountText(count), f.TextColour);
+        kit::Refresh();
+    }
+}
+
 void RunFilter(char kind) {
     frame::FrameState& f = frame::F();
     if (!RotateResult()) return;
@@ -83,24 +106,7 @@ void RunFilter(char kind) {
     frame::ArmTrap();
     dos::ReadFile(listing, text);
     f.ErrorTrap = 0;
-    for (const ListedFile& file : ListingNames(text)) {
-        kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
-        if (!file.valid) {
-            kit::PrintLine("", f.TextColour);
-            frame::RaiseError(kBadFileName);
-            continue;
-        }
-        std::string block;
-        long count = 0;
-        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, block, count)) {
-            kit::PrintLine("", f.TextColour);
-            continue;
-        }
-        dos::AppendFile(result, block);
-        std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
-        kit::PrintLine(pad + " " + CountText(count), f.TextColour);
-        kit::Refresh();
-    }
+    FilterListing(text, kind);
     DeleteQuietly(listing);
     f.TextColour = 7;
 }

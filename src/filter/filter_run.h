@@ -22,6 +22,11 @@ bool RotateResult();
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
                        long& count);
 
+// Appends the blocks of the description files TXT\<name> named in a DIR listing to the result
+// file, with a progress line per file. A name that is no valid DOS name, and a file that cannot
+// be read, go to the error box; the run goes on with the next file.
+void FilterListing(const std::string& listing_text, char kind);
+
 // Filter kind '1' to '5' over all TXT\*.TXT of the program directory, with progress lines.
 void RunFilter(char kind);
 
