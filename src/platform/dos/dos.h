@@ -16,11 +16,11 @@ namespace dos {
 
 // ---- Errors --------------------------------------------------------------------------------
 using ErrorSink = void (*)(int dos_error);
-void SetErrorSink(ErrorSink sink);  // nullptr: errors are only remembered
-void Report(int dos_error);         // hands an error to the sink
-int LastError();                    // number of the last reported error, 0 if none
-int ErrorFromErrno(int host_errno); // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 61, EACCES 75,
-                                    // EROFS 70, EIO 57, ...
+void SetErrorSink(ErrorSink sink);   // nullptr: errors are only remembered
+void Report(int dos_error);          // hands an error to the sink
+int LastError();                     // number of the last reported error, 0 if none
+int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 61, EACCES 75,
+                                     // EROFS 70, EIO 57, ...
 
 // ---- Program, drives and paths ---------------------------------------------------------------
 // Called once from main with argv[0]: the program directory is the directory of the program
@@ -29,11 +29,11 @@ int ErrorFromErrno(int host_errno); // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 
 void Init(const char* argv0);
 void Reset();  // forget drive mappings, current drive, fault injection (tests)
 
-std::string ProgramDir();    // "C:\HOME\V\CAT\" (with final backslash)
-std::string CurrentDrive();  // "C:"
-std::string CurrentDir();    // "\HOME\V" : directory of the current drive, leading backslash
-bool SetDrive(char letter);  // reports 71 when the drive is not mapped
-long long DiskFree(char drive);  // bytes; -1 and 71 when not mapped
+std::string ProgramDir();        // "C:\HOME\V\CAT\" (with final backslash)
+std::string CurrentDrive();      // "C:"
+std::string CurrentDir();        // "\HOME\V" : directory of the current drive, leading backslash
+bool SetDrive(char letter);      // reports 71 when the drive is not mapped
+long long DiskFree(char drive);  // bytes (drive 0: the current drive); -1 and 71 when not mapped
 
 // DOS path -> host path. Components are looked up case-insensitively; a component that does
 // not exist keeps the spelling of the DOS path (so a created file gets the name as the program
@@ -53,14 +53,14 @@ bool FileExists(const std::string& dos_path);  // silent
 bool DirExists(const std::string& dos_path);   // silent
 // Opening for input, as BASIC's OPEN ... FOR INPUT: reports 53/76/71 when it fails.
 bool ProbeFile(const std::string& dos_path);
-long long FileLength(const std::string& dos_path);  // -1 and reports when missing
+long long FileLength(const std::string& dos_path);               // -1 and reports when missing
 bool ReadFile(const std::string& dos_path, std::string& bytes);  // whole file, binary
 // Replaces the file as a whole: the new content goes to a file beside it, which replaces the
 // old one only when it is complete, so a failed write leaves the old file as it was.
 bool WriteFile(const std::string& dos_path, const std::string& bytes);
 bool AppendFile(const std::string& dos_path, const std::string& bytes);
 bool CreateEmpty(const std::string& dos_path);
-bool DeleteFile(const std::string& dos_path);   // reports 53 when missing
+bool DeleteFile(const std::string& dos_path);                     // reports 53 when missing
 bool RenameFile(const std::string& from, const std::string& to);  // 58 when target exists
 bool MakeDir(const std::string& dos_path);
 // Reads count bytes from 1-based position pos; fewer at the end of the file.
@@ -116,18 +116,21 @@ std::string VolumeLabel(char drive);
 bool PrinterOpen(int port);
 bool PrinterWrite(const std::string& bytes);  // reports the error number when the write fails
 void PrinterClose();
+// Tests and DEVICES.INI: "/path/file" or "|command" for LPTn: ("" = not present).
+void MapPrinter(int port, const std::string& value);
 
 // ---- System --------------------------------------------------------------------------------
-int CountryCode();        // from LC_ALL, LC_MESSAGES, LANG: the territory's dialling prefix
+int CountryCode();  // from LC_ALL, LC_MESSAGES, LANG: the territory's dialling prefix
+int CountryFromLocale(const std::string& locale);  // "de_AT.UTF-8" -> 43; no territory -> 1
 int BiosVideoMode(bool mono);
-int DosVersion();         // 622
-int MemoryKB();           // 640
+int DosVersion();  // 622
+int MemoryKB();    // 640
 int PrinterCount();
 int SerialCount();
-std::string DayName();    // English day name of today
+std::string DayName();  // English day name of today
 
 // ---- Fault injection (tests) ---------------------------------------------------------------
-// The next write through WriteFile/AppendFile/WriteAt fails with dos_error after after_bytes
+// The next write through WriteFile/AppendFile/WriteAt/PrinterWrite fails with dos_error after after_bytes
 // bytes were written (0 = at once). count such writes fail.
 void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
 

@@ -1,0 +1,159 @@
+// DOS file attributes on the host. Read-only is the owner's missing write bit; the archive bit
+// is derived: a file counts as archive-set while it is new or changed (modification time or
+// size) since its attributes were last written. What that needs is kept per directory in the
+// hidden file .dosattr (not an 8.3 name, so no listing shows it).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "platform/dos/state.h"
+
+namespace dos {
+namespace {
+
+struct Record {
+    long long sec = 0, nsec = 0, size = 0;
+    bool archive = false;
+};
+using Records = std::map<std::string, Record>;
+
+std::string AttrPath(const std::string& dir) {
+    return (dir == "/" ? "" : dir) + "/" + kAttrFile;
+}
+
+// Lines "sec nsec size archive name"; the name runs to the end of the line.
+Records Load(const std::string& dir) {
+    Records r;
+    std::string bytes;
+    if (HostRead(AttrPath(dir), bytes) != 0) return r;
+    std::istringstream in(bytes);
+    std::string line;
+    while (std::getline(in, line)) {
+        Record rec;
+        int archive = 0, used = 0;
+        if (std::sscanf(line.c_str(), "%lld %lld %lld %d %n", &rec.sec, &rec.nsec, &rec.size, &archive,
+                        &used) < 4 ||
+            used <= 0 || static_cast<std::size_t>(used) >= line.size())
+            continue;
+        rec.archive = archive != 0;
+        r[line.substr(static_cast<std::size_t>(used))] = rec;
+    }
+    return r;
+}
+
+// Writes the records of the files that still exist, beside and then over the old file.
+int Save(const std::string& dir, const Records& r) {
+    std::string out;
+    for (const auto& [name, rec] : r) {
+        struct stat sb;
+        if (name.find('\n') != std::string::npos ||
+            ::lstat(((dir == "/" ? "" : dir) + "/" + name).c_str(), &sb) != 0)
+            continue;
+        char head[96];
+        std::snprintf(head, sizeof head, "%lld %lld %lld %d ", rec.sec, rec.nsec, rec.size,
+                      rec.archive ? 1 : 0);
+        out += head + name + "\n";
+    }
+    std::string path = AttrPath(dir);
+    if (out.empty()) {
+        ::unlink(path.c_str());
+        return 0;
+    }
+    return HostWritePlain(path, out);
+}
+
+Record FromStat(const struct stat& sb) {
+    Record r;
+    r.sec = sb.st_mtim.tv_sec;
+    r.nsec = sb.st_mtim.tv_nsec;
+    r.size = sb.st_size;
+    return r;
+}
+
+}  // namespace
+
+bool GetAttributes(const std::string& dos_path, int& attributes) {
+    attributes = 0;
+    std::string host;
+    if (int err = Resolve(dos_path, host)) {
+        Fail(err);
+        return false;
+    }
+    struct stat sb;
+    if (::stat(host.c_str(), &sb) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    if (!(sb.st_mode & S_IWUSR)) attributes |= 1;
+    if (S_ISDIR(sb.st_mode)) {
+        attributes |= 16;
+        return true;
+    }
+    Records r = Load(HostDirName(host));
+    auto it = r.find(HostBaseName(host));
+    Record now = FromStat(sb);
+    if (it == r.end() || it->second.archive || it->second.sec != now.sec || it->second.nsec != now.nsec ||
+        it->second.size != now.size)
+        attributes |= 32;
+    return true;
+}
+
+bool SetAttributes(const std::string& dos_path, int attributes) {
+    std::string host;
+    if (int err = Resolve(dos_path, host)) {
+        Fail(err);
+        return false;
+    }
+    struct stat sb;
+    if (::stat(host.c_str(), &sb) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    mode_t mode = sb.st_mode & 07777;
+    mode = (attributes & 1) ? (mode & ~static_cast<mode_t>(0222)) : (mode | S_IWUSR);
+    if (mode != (sb.st_mode & 07777) && ::chmod(host.c_str(), mode) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    if (S_ISDIR(sb.st_mode)) return true;
+    if (::stat(host.c_str(), &sb) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    std::string dir = HostDirName(host);
+    Records r = Load(dir);
+    Record rec = FromStat(sb);
+    rec.archive = (attributes & 32) != 0;
+    r[HostBaseName(host)] = rec;
+    if (int err = Save(dir, r)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+void ForgetAttributes(const std::string& host) {
+    std::string dir = HostDirName(host);
+    Records r = Load(dir);
+    if (r.erase(HostBaseName(host))) Save(dir, r);
+}
+
+void MoveAttributes(const std::string& from_host, const std::string& to_host) {
+    std::string fd = HostDirName(from_host);
+    Records r = Load(fd);
+    auto it = r.find(HostBaseName(from_host));
+    if (it == r.end()) return;
+    Record rec = it->second;
+    r.erase(it);
+    Save(fd, r);
+    std::string td = HostDirName(to_host);
+    Records t = Load(td);
+    t[HostBaseName(to_host)] = rec;
+    Save(td, t);
+}
+
+}  // namespace dos

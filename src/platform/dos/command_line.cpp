@@ -1,0 +1,62 @@
+// Command-line splitting for the command processor stand-in.
+#include "platform/dos/command_line.h"
+
+#include "platform/cp437.h"
+
+namespace dos {
+
+CommandLine ParseCommandLine(const std::string& line) {
+    CommandLine cl;
+    std::size_t i = 0, n = line.size();
+    auto word = [&](bool stop_at_redirect) {
+        std::string w;
+        bool quoted = false;
+        while (i < n) {
+            char c = line[i];
+            if (c == '"') {
+                quoted = !quoted;
+                ++i;
+                continue;
+            }
+            if (!quoted && (c == ' ' || c == '\t')) break;
+            if (!quoted && stop_at_redirect && (c == '>' || c == '<')) break;
+            w += c;
+            ++i;
+        }
+        return w;
+    };
+    while (i < n) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c == '>' || c == '<') {
+            bool is_out = c == '>';
+            ++i;
+            bool app = false;
+            if (is_out && i < n && line[i] == '>') {
+                app = true;
+                ++i;
+            }
+            while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+            std::string target = word(true);
+            if (is_out) {
+                cl.out = target;
+                cl.append = app;
+            } else {
+                cl.in = target;
+            }
+            continue;
+        }
+        cl.words.push_back(word(true));
+    }
+    return cl;
+}
+
+bool IsNulDevice(const std::string& name) {
+    std::string u = cp437::Upper(name);
+    return u == "NUL" || u == "NUL:" || u == "\\DEV\\NUL";
+}
+
+}  // namespace dos

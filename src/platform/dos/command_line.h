@@ -1,0 +1,30 @@
+// Splitting a command line into words and redirections, as the command processor does: blanks
+// separate words, double quotes group them, "> file", ">> file" and "< file" redirect (also
+// written without blanks, ">NUL").
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dos {
+
+struct CommandLine {
+    std::vector<std::string> words;
+    std::string out;      // redirection target of standard output ("" = none)
+    bool append = false;  // ">>"
+    std::string in;       // "< file"
+};
+
+CommandLine ParseCommandLine(const std::string& line);
+// True for NUL, NUL:, \DEV\NUL in any case.
+bool IsNulDevice(const std::string& name);
+
+// Runs a command line; the output of in-process commands goes to out_text when capture is set,
+// else to standard output. Used by RunCommand, RunChild and batch files.
+int Execute(const std::string& line, bool interactive);
+
+// Child processes (process.cpp).
+int RunExternal(const CommandLine& cl, bool replace);
+std::string ShellPath();
+
+}  // namespace dos

@@ -1,0 +1,32 @@
+// The DEVICES.INI reader: a pure function from the file's bytes to the drive and port mappings
+// it describes. ';' starts a comment, lines are "NAME = VALUE"; unknown or malformed lines are
+// skipped, so any input gives a result.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+struct DriveSpec {
+    char letter = 0;   // 'A'..'Z'
+    std::string path;  // host directory, or the disk-set pattern with "##"
+    bool disk_set = false;
+    long long capacity = 0;  // disk set: bytes per disk
+};
+
+struct PortSpec {
+    int number = 0;     // LPT1..LPT3 -> 1..3
+    std::string value;  // "/path/file" or "|command"
+};
+
+struct DevicesIni {
+    std::vector<DriveSpec> drives;
+    std::vector<PortSpec> printers;
+    int serial_ports = 0;  // COM1: .. COM4: entries
+};
+
+DevicesIni ParseDevicesIni(std::string_view bytes);
+
+}  // namespace dos

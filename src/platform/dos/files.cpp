@@ -1,0 +1,444 @@
+// Files on DOS paths: probing, reading, atomic replacement, appending, positioned reads and
+// writes, delete, rename, directories and the line reader for text files. Writes honour the
+// read-only attribute, the capacity of a disk set and the injected write faults of tests.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/dos/state.h"
+
+namespace dos {
+namespace {
+
+bool StatPath(const std::string& p, struct stat& sb) {
+    return ::stat(p.c_str(), &sb) == 0;
+}
+
+// Writes all bytes, or fails with a DOS error after as many bytes as an injected fault allows.
+int WriteAll(int fd, const std::string& bytes, off_t offset = -1) {
+    long long allowed = 0;
+    int fault = TakeWriteFault(static_cast<long long>(bytes.size()), allowed);
+    std::size_t limit = fault ? static_cast<std::size_t>(allowed) : bytes.size();
+    std::size_t done = 0;
+    while (done < limit) {
+        ssize_t n = offset < 0
+                        ? ::write(fd, bytes.data() + done, limit - done)
+                        : ::pwrite(fd, bytes.data() + done, limit - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return ErrorFromErrno(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return fault;
+}
+
+// A file without the owner's write bit carries the read-only attribute: DOS refuses to change it.
+int CheckWritable(const std::string& host, struct stat& sb, bool& exists) {
+    exists = StatPath(host, sb);
+    if (!exists) return 0;
+    if (S_ISDIR(sb.st_mode)) return 75;
+    if (!(sb.st_mode & S_IWUSR)) return 75;
+    return 0;
+}
+
+// On a disk set the disk holds no more than its capacity.
+int CheckCapacity(const std::string& host, long long old_size, long long new_size) {
+    char l = DriveOfHost(host);
+    if (!l || !IsDiskSet(l)) return 0;
+    const Drive& d = State().drives[l - 'A'];
+    long long used = HostUsed(DriveRoot(l));
+    if (used - old_size + new_size > d.capacity) return 61;
+    return 0;
+}
+
+std::string RealTarget(const std::string& host) {
+    struct stat lsb;
+    if (::lstat(host.c_str(), &lsb) == 0 && S_ISLNK(lsb.st_mode)) {
+        char buf[PATH_MAX];
+        if (::realpath(host.c_str(), buf)) return buf;
+    }
+    return host;
+}
+
+mode_t NewFileMode() {
+    mode_t m = ::umask(0);
+    ::umask(m);
+    return 0666 & ~m;
+}
+
+int ResolveOrFail(const std::string& dos_path, std::string& host) {
+    if (int err = Resolve(dos_path, host)) {
+        Fail(err);
+        return err;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int TakeWriteFault(long long n, long long& allowed) {
+    WriteFault& f = State().fault;
+    if (f.count <= 0 || f.error == 0) return 0;
+    --f.count;
+    allowed = std::min(n, std::max(0LL, f.after_bytes));
+    return f.error;
+}
+
+void InjectWriteFault(int dos_error, long long after_bytes, int count) {
+    State().fault = WriteFault{dos_error, after_bytes, count};
+}
+
+long long HostUsed(const std::string& dir) {
+    long long sum = 0;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == ".." || n == kAttrFile || n == kLabelFile) continue;
+        std::string p = dir + "/" + n;
+        struct stat sb;
+        if (::lstat(p.c_str(), &sb) != 0) continue;
+        if (S_ISDIR(sb.st_mode))
+            sum += HostUsed(p);
+        else if (S_ISREG(sb.st_mode))
+            sum += sb.st_size;
+    }
+    ::closedir(d);
+    return sum;
+}
+
+int HostRead(const std::string& host, std::string& bytes) {
+    bytes.clear();
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrorFromErrno(errno);
+    struct stat sb;
+    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
+        ::close(fd);
+        return 75;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = ErrorFromErrno(errno);
+            ::close(fd);
+            return err;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
+    std::string host = RealTarget(host_in);
+    struct stat sb;
+    bool exists = false;
+    if (int err = CheckWritable(host, sb, exists)) return err;
+    if (int err = CheckCapacity(host, exists ? sb.st_size : 0, static_cast<long long>(bytes.size())))
+        return err;
+    std::string dir = HostDirName(host);
+    std::string tmpl = (dir == "/" ? "" : dir) + "/." + HostBaseName(host) + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return ErrorFromErrno(errno);
+    int err = WriteAll(fd, bytes);
+    if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
+    if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
+    if (err) {
+        ::unlink(name.data());
+        return err;
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
+int HostWritePlain(const std::string& host, const std::string& bytes) {
+    std::string tmp = host + ".new";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return ErrorFromErrno(errno);
+    bool ok =
+        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    int e = errno;
+    ::close(fd);
+    if (ok && ::rename(tmp.c_str(), host.c_str()) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return ErrorFromErrno(e);
+    }
+    return 0;
+}
+
+bool FileExists(const std::string& dos_path) {
+    std::string host;
+    struct stat sb;
+    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && !S_ISDIR(sb.st_mode);
+}
+
+bool DirExists(const std::string& dos_path) {
+    std::string host;
+    struct stat sb;
+    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && S_ISDIR(sb.st_mode);
+}
+
+bool ProbeFile(const std::string& dos_path) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    struct stat sb;
+    bool dir = ::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
+    ::close(fd);
+    if (dir) {
+        Fail(75);
+        return false;
+    }
+    return true;
+}
+
+long long FileLength(const std::string& dos_path) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return -1;
+    struct stat sb;
+    if (!StatPath(host, sb)) {
+        Fail(ErrorFromErrno(errno));
+        return -1;
+    }
+    if (S_ISDIR(sb.st_mode)) {
+        Fail(75);
+        return -1;
+    }
+    return sb.st_size;
+}
+
+bool ReadFile(const std::string& dos_path, std::string& bytes) {
+    bytes.clear();
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    if (int err = HostRead(host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const std::string& dos_path, const std::string& bytes) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    if (int err = HostWriteAtomic(host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool AppendFile(const std::string& dos_path, const std::string& bytes) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    host = RealTarget(host);
+    struct stat sb;
+    bool exists = false;
+    int err = CheckWritable(host, sb, exists);
+    if (!err) err = CheckCapacity(host, 0, static_cast<long long>(bytes.size()));
+    if (err) {
+        Fail(err);
+        return false;
+    }
+    int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    err = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (err) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool CreateEmpty(const std::string& dos_path) {
+    return WriteFile(dos_path, "");
+}
+
+bool DeleteFile(const std::string& dos_path) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    struct stat sb;
+    if (::lstat(host.c_str(), &sb) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    if (S_ISDIR(sb.st_mode) || (S_ISREG(sb.st_mode) && !(sb.st_mode & S_IWUSR))) {
+        Fail(75);
+        return false;
+    }
+    if (::unlink(host.c_str()) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    ForgetAttributes(host);
+    return true;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    std::string hf, ht;
+    if (ResolveOrFail(from, hf) || ResolveOrFail(to, ht)) return false;
+    struct stat sb;
+    if (::lstat(hf.c_str(), &sb) != 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    struct stat tb;
+    if (::lstat(ht.c_str(), &tb) == 0 && !(tb.st_dev == sb.st_dev && tb.st_ino == sb.st_ino)) {
+        Fail(58);
+        return false;
+    }
+    if (::rename(hf.c_str(), ht.c_str()) != 0) {
+        if (errno != EXDEV || S_ISDIR(sb.st_mode)) {
+            Fail(ErrorFromErrno(errno));
+            return false;
+        }
+        // Another host file system: copy, then remove the original.
+        std::string bytes;
+        int err = HostRead(hf, bytes);
+        if (!err) err = HostWriteAtomic(ht, bytes);
+        if (!err && ::unlink(hf.c_str()) != 0) err = ErrorFromErrno(errno);
+        if (err) {
+            Fail(err);
+            return false;
+        }
+    }
+    MoveAttributes(hf, ht);
+    return true;
+}
+
+bool MakeDir(const std::string& dos_path) {
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    if (::mkdir(host.c_str(), 0777) != 0) {
+        Fail(errno == EEXIST ? 75 : ErrorFromErrno(errno));  // DOS: MKDIR on an existing name
+        return false;
+    }
+    return true;
+}
+
+bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
+    bytes.clear();
+    if (pos < 1 || count < 0) {
+        Fail(63);
+        return false;
+    }
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(count));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(pos - 1 + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = ErrorFromErrno(errno);
+            ::close(fd);
+            bytes.clear();
+            Fail(err);
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    ::close(fd);
+    return true;
+}
+
+bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
+    if (pos < 1) {
+        Fail(63);
+        return false;
+    }
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    struct stat sb;
+    bool exists = false;
+    int err = CheckWritable(host, sb, exists);
+    if (!err && !exists) err = 53;
+    if (!err) {
+        long long end = pos - 1 + static_cast<long long>(bytes.size());
+        if (end > sb.st_size) err = CheckCapacity(host, sb.st_size, end);
+    }
+    if (err) {
+        Fail(err);
+        return false;
+    }
+    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    err = WriteAll(fd, bytes, static_cast<off_t>(pos - 1));
+    if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (err) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool OpenText(const std::string& dos_path, TextReader& r) {
+    r = TextReader{};
+    if (!ReadFile(dos_path, r.data)) return false;
+    // Sequential input ends at the DOS end-of-file mark.
+    std::size_t eof = r.data.find('\x1a');
+    if (eof != std::string::npos) r.data.resize(eof);
+    r.open = true;
+    return true;
+}
+
+bool ReadLine(TextReader& r, std::string& line) {
+    line.clear();
+    if (r.Eof()) {
+        Fail(62);
+        return false;
+    }
+    std::size_t end = r.data.find_first_of("\r\n", r.pos);
+    if (end == std::string::npos) {
+        line = r.data.substr(r.pos);
+        r.pos = r.data.size();
+        return true;
+    }
+    line = r.data.substr(r.pos, end - r.pos);
+    r.pos = end + 1;
+    if (r.data[end] == '\r' && r.pos < r.data.size() && r.data[r.pos] == '\n') ++r.pos;
+    return true;
+}
+
+}  // namespace dos

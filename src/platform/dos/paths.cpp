@@ -1,0 +1,519 @@
+// DOS drives and paths on the host: which host directory each drive letter stands for (plain
+// drives and disk sets from DEVICES.INI, C: = "/" by default), the current drive and
+// directories, and the case-insensitive translation of DOS paths into host paths.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/dos/state.h"
+
+namespace dos {
+
+DosState& State() {
+    static DosState st;
+    return st;
+}
+
+namespace {
+
+bool IsDir(const std::string& p) {
+    struct stat sb;
+    return ::stat(p.c_str(), &sb) == 0 && S_ISDIR(sb.st_mode);
+}
+
+bool Exists(const std::string& p) {
+    struct stat sb;
+    return ::lstat(p.c_str(), &sb) == 0;
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+    if (dir.empty() || dir == "/") return "/" + name;
+    return dir + "/" + name;
+}
+
+std::string UpperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
+// Host spelling of a DOS path component (CP437 -> UTF-8 for the bytes above 127).
+std::string HostSpelling(const std::string& dos_name) {
+    bool plain = std::all_of(dos_name.begin(), dos_name.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return plain ? dos_name : cp437::ToUtf8(dos_name);
+}
+
+// DOS spelling of a host name (UTF-8 -> CP437); raw bytes when it is not valid UTF-8.
+std::string DosSpelling(const std::string& host_name) {
+    bool plain = std::all_of(host_name.begin(), host_name.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain) return host_name;
+    bool ok = true;
+    std::string s = cp437::FromUtf8(host_name, &ok);
+    return ok ? s : host_name;
+}
+
+// Absolute, lexically normalised host path ("." and ".." folded, no symlinks resolved).
+std::string Normalise(const std::string& path, const std::string& base) {
+    std::string full = (!path.empty() && path[0] == '/') ? path : base + "/" + path;
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    while (pos <= full.size()) {
+        std::size_t end = full.find('/', pos);
+        if (end == std::string::npos) end = full.size();
+        std::string c = full.substr(pos, end - pos);
+        if (c == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!c.empty() && c != ".") {
+            parts.push_back(c);
+        }
+        pos = end + 1;
+    }
+    std::string out;
+    for (auto& c : parts) out += "/" + c;
+    return out.empty() ? "/" : out;
+}
+
+// The working directory as the user's shell names it ($PWD when it is the same directory).
+std::string HostCwd() {
+    char buf[4096];
+    std::string phys = ::getcwd(buf, sizeof buf) ? buf : "/";
+    const char* pwd = std::getenv("PWD");
+    if (pwd && pwd[0] == '/') {
+        struct stat a, b;
+        if (::stat(pwd, &a) == 0 && ::stat(".", &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+            return Normalise(pwd, "/");
+    }
+    return phys;
+}
+
+bool IsExecutableFile(const std::string& p) {
+    struct stat sb;
+    return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode) && (sb.st_mode & 0111) != 0;
+}
+
+// Host name in dir for the DOS component: the exact spelling when it exists, else the first
+// (in name order) entry equal but for case; for "NAME.EXE" a host executable "name" without
+// extension. Returns "" when nothing matches.
+std::string Lookup(const std::string& dir, const std::string& dos_name, bool last) {
+    std::string spelled = HostSpelling(dos_name);
+    if (Exists(Join(dir, spelled))) return spelled;
+    std::string want = UpperAscii(dos_name);
+    std::string want_exe;
+    if (last && want.size() > 4 && want.compare(want.size() - 4, 4, ".EXE") == 0)
+        want_exe = want.substr(0, want.size() - 4);
+    std::vector<std::string> hits, exe_hits;
+    if (DIR* d = ::opendir(dir.empty() ? "/" : dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n == "." || n == "..") continue;
+            std::string u = UpperAscii(DosSpelling(n));
+            if (u == want)
+                hits.push_back(n);
+            else if (!want_exe.empty() && u == want_exe)
+                exe_hits.push_back(n);
+        }
+        ::closedir(d);
+    }
+    if (!hits.empty()) return *std::min_element(hits.begin(), hits.end());
+    std::sort(exe_hits.begin(), exe_hits.end());
+    for (auto& n : exe_hits)
+        if (IsExecutableFile(Join(dir, n))) return n;
+    return "";
+}
+
+std::vector<std::string> SplitDos(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::string Dirname(const std::string& p) {
+    std::size_t s = p.find_last_of('/');
+    if (s == std::string::npos || s == 0) return "/";
+    return p.substr(0, s);
+}
+
+// Lowest free letter from D: on, mapped to dir: a directory outside every mapped drive still
+// gets a DOS name.
+char CoverDir(const std::string& dir) {
+    auto& st = State();
+    for (char l = 'D'; l <= 'Z'; ++l)
+        if (!st.drives[l - 'A'].mapped) {
+            MapDrive(l, dir);
+            return l;
+        }
+    return 0;
+}
+
+std::string RelativeDos(const std::string& root, const std::string& host) {
+    std::string rest = (root == "/") ? host.substr(1) : host.substr(std::min(host.size(), root.size() + 1));
+    std::string out;
+    for (char c : rest) out += (c == '/') ? '\\' : c;
+    return DosSpelling(out);
+}
+
+void DefaultDrives() {
+    auto& st = State();
+    for (auto& d : st.drives) d = Drive{};
+    st.drives['C' - 'A'].mapped = true;
+    st.drives['C' - 'A'].root = "/";
+    st.current = 'C';
+    for (auto& p : st.printers) p.clear();
+    st.serial_count = 0;
+}
+
+void TakeHostCwd() {
+    auto& st = State();
+    std::string cwd = HostCwd();
+    char l = DriveOfHost(cwd);
+    if (!l) l = CoverDir(cwd);
+    if (!l) return;
+    st.current = l;
+    st.drives[l - 'A'].cwd = RelativeDos(DriveRoot(l), cwd);
+}
+
+bool OnPath(const char* name, std::string* found = nullptr) {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t pos = 0;
+    while (pos <= p.size()) {
+        std::size_t end = p.find(':', pos);
+        if (end == std::string::npos) end = p.size();
+        std::string dir = p.substr(pos, end - pos);
+        if (dir.empty()) dir = ".";
+        std::string cand = dir + "/" + name;
+        if (IsExecutableFile(cand)) {
+            if (found) *found = cand;
+            return true;
+        }
+        pos = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string HostDirName(const std::string& host) {
+    return Dirname(host);
+}
+
+std::string HostBaseName(const std::string& host) {
+    std::size_t s = host.find_last_of('/');
+    return s == std::string::npos ? host : host.substr(s + 1);
+}
+
+std::string DriveRoot(char letter) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return "";
+    const Drive& d = State().drives[letter - 'A'];
+    if (!d.mapped) return "";
+    if (d.pattern.empty()) return d.root.empty() ? "/" : d.root;
+    std::string p = d.pattern;
+    std::size_t h = p.find("##");
+    char num[8];
+    std::snprintf(num, sizeof num, "%02d", d.disk % 100);
+    if (h != std::string::npos) p.replace(h, 2, num);
+    return p;
+}
+
+char DriveOfHost(const std::string& host) {
+    char best = 0;
+    std::size_t best_len = 0;
+    for (char l = 'A'; l <= 'Z'; ++l) {
+        std::string root = DriveRoot(l);
+        if (root.empty()) continue;
+        bool inside = root == "/" || host == root ||
+                      (host.size() > root.size() && host.compare(0, root.size(), root) == 0 &&
+                       host[root.size()] == '/');
+        if (inside && (best == 0 || root.size() > best_len)) {
+            best = l;
+            best_len = root.size();
+        }
+    }
+    return best;
+}
+
+void SplitDosPath(const std::string& p, std::string& dir, std::string& name) {
+    std::size_t s = p.find_last_of("\\/:");
+    if (s == std::string::npos) {
+        dir.clear();
+        name = p;
+    } else {
+        dir = p.substr(0, s + 1);
+        name = p.substr(s + 1);
+    }
+}
+
+bool HasWildcards(const std::string& s) {
+    return s.find_first_of("*?") != std::string::npos;
+}
+
+std::string ShortName(const std::string& host_name) {
+    if (host_name.empty() || host_name[0] == '.') return "";
+    std::string n = DosSpelling(host_name);
+    std::size_t dot = n.find('.');
+    if (dot != std::string::npos && n.find('.', dot + 1) != std::string::npos) return "";
+    std::string base = n.substr(0, dot);
+    std::string ext = dot == std::string::npos ? "" : n.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return "";
+    if (dot != std::string::npos && ext.empty()) return "";
+    for (char c : n) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x21 || std::strchr("\"/\\[]:|<>+=;,*?", c)) return "";
+    }
+    return UpperAscii(n);
+}
+
+namespace {
+// One part of an 8.3 name against its pattern, DOS fashion: '*' fills the rest of the part
+// with '?', and '?' also matches the blank padding.
+bool PartMatch(const std::string& pat, const std::string& part, std::size_t width) {
+    std::string p(width, ' ');
+    for (std::size_t i = 0, j = 0; i < pat.size() && j < width; ++i) {
+        if (pat[i] == '*') {
+            for (; j < width; ++j) p[j] = '?';
+        } else {
+            p[j++] = pat[i];
+        }
+    }
+    std::string s(width, ' ');
+    for (std::size_t j = 0; j < part.size() && j < width; ++j) s[j] = part[j];
+    for (std::size_t j = 0; j < width; ++j)
+        if (p[j] != '?' && p[j] != s[j]) return false;
+    return part.size() <= width;
+}
+}  // namespace
+
+bool WildMatch(const std::string& pattern, const std::string& short_name) {
+    std::string pat = UpperAscii(pattern);
+    std::size_t pd = pat.rfind('.');
+    std::string pn = pd == std::string::npos ? pat : pat.substr(0, pd);
+    std::string pe =
+        pd == std::string::npos ? (pat.find('*') != std::string::npos ? "*" : "") : pat.substr(pd + 1);
+    std::size_t sd = short_name.find('.');
+    std::string sn = sd == std::string::npos ? short_name : short_name.substr(0, sd);
+    std::string se = sd == std::string::npos ? "" : short_name.substr(sd + 1);
+    return PartMatch(pn, sn, 8) && PartMatch(pe, se, 3);
+}
+
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
+    auto& st = State();
+    std::string p = dos_path;
+    while (!p.empty() && (p.back() == ' ')) p.pop_back();
+    char letter = st.current;
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+        p = p.substr(2);
+    }
+    Drive& d = st.drives[letter - 'A'];
+    if (!d.mapped) return 71;
+    std::string root = DriveRoot(letter);
+    if (!IsDir(root)) {
+        // A disk of a set that was never written is a blank disk: its directory appears.
+        if (d.pattern.empty() || !IsDir(Dirname(root)) || ::mkdir(root.c_str(), 0777) != 0) return 71;
+    }
+    std::vector<std::string> comps;
+    if (p.empty() || (p[0] != '\\' && p[0] != '/')) comps = SplitDos(d.cwd);
+    for (auto& c : SplitDos(p)) {
+        if (c == ".") continue;
+        if (c == "..") {
+            if (!comps.empty()) comps.pop_back();
+            continue;
+        }
+        comps.push_back(c);
+    }
+    std::string cur = root;
+    bool missing = false;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        bool last = i + 1 == comps.size();
+        std::string name = missing ? "" : Lookup(cur, comps[i], last);
+        if (name.empty()) {
+            if (!last && !make_dirs) return 76;
+            missing = true;
+            name = HostSpelling(comps[i]);
+        } else if (!last && !IsDir(Join(cur, name))) {
+            return 76;
+        }
+        cur = Join(cur, name);
+    }
+    host = cur;
+    return 0;
+}
+
+std::string HostPath(const std::string& dos_path, bool report) {
+    std::string host;
+    int err = Resolve(dos_path, host);
+    if (err) {
+        if (report) Fail(err);
+        return "";
+    }
+    return host;
+}
+
+std::string DosPathFromHost(const std::string& host_path) {
+    std::string h = Normalise(host_path, HostCwd());
+    char l = DriveOfHost(h);
+    if (!l) return "";
+    return std::string(1, l) + ":\\" + RelativeDos(DriveRoot(l), h);
+}
+
+void MapDrive(char letter, const std::string& host_dir) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return;
+    Drive& d = State().drives[letter - 'A'];
+    d = Drive{};
+    d.mapped = true;
+    d.root = Normalise(host_dir, HostCwd());
+}
+
+void MapDiskSet(char letter, const std::string& host_pattern, long long capacity_bytes) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return;
+    Drive& d = State().drives[letter - 'A'];
+    d = Drive{};
+    d.mapped = true;
+    d.pattern = Normalise(host_pattern, HostCwd());
+    d.capacity = capacity_bytes;
+}
+
+void SetDiskInDrive(char letter, int disk_number) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return;
+    Drive& d = State().drives[letter - 'A'];
+    d.disk = disk_number;
+    d.cwd.clear();  // a new disk starts in its root
+}
+
+bool IsDiskSet(char letter) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return false;
+    const Drive& d = State().drives[letter - 'A'];
+    return d.mapped && !d.pattern.empty();
+}
+
+void Reset() {
+    auto& st = State();
+    st.last_error = 0;
+    st.quiet = 0;
+    st.quiet_error = 0;
+    st.fault = WriteFault{};
+    st.program_dir_host.clear();
+    DefaultDrives();
+    TakeHostCwd();
+}
+
+void Init(const char* argv0) {
+    Reset();
+    auto& st = State();
+    std::string a = argv0 ? argv0 : "";
+    std::string file;
+    if (a.find('/') != std::string::npos)
+        file = a;
+    else if (!a.empty() && OnPath(a.c_str(), &file)) {
+    } else
+        file = a;
+    std::string dir = Normalise(Dirname(Normalise(file.empty() ? "." : file, HostCwd())), "/");
+    if (file.empty()) dir = HostCwd();
+    st.program_dir_host = dir == "/" ? dir : dir + "/";
+
+    std::string ini_name = Lookup(dir, "DEVICES.INI", true);
+    std::string bytes;
+    if (!ini_name.empty() && HostRead(Join(dir, ini_name), bytes) == 0) {
+        DevicesIni ini = ParseDevicesIni(bytes);
+        for (auto& d : ini.drives) {
+            std::string path = Normalise(d.path, dir);  // relative paths: from the program dir
+            if (d.disk_set)
+                MapDiskSet(d.letter, path, d.capacity);
+            else
+                MapDrive(d.letter, path);
+        }
+        for (auto& p : ini.printers) st.printers[p.number] = p.value;
+        st.serial_count = ini.serial_ports;
+    }
+    if (st.printers[1].empty() && OnPath("lp")) st.printers[1] = "|lp";
+    TakeHostCwd();
+    if (!DriveOfHost(dir)) CoverDir(dir);
+}
+
+std::string ProgramDir() {
+    auto& st = State();
+    std::string host = st.program_dir_host.empty() ? HostCwd() : st.program_dir_host;
+    std::string dos = DosPathFromHost(host);
+    if (dos.empty()) return "";
+    if (dos.back() != '\\') dos += '\\';
+    return dos;
+}
+
+std::string CurrentDrive() {
+    return std::string(1, State().current) + ":";
+}
+
+std::string CurrentDir() {
+    return "\\" + State().drives[State().current - 'A'].cwd;
+}
+
+bool SetDrive(char letter) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z' || !State().drives[letter - 'A'].mapped) {
+        Fail(71);
+        return false;
+    }
+    State().current = letter;
+    return true;
+}
+
+long long DiskFree(char drive) {
+    auto& st = State();
+    char l = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : st.current;
+    if (l < 'A' || l > 'Z' || !st.drives[l - 'A'].mapped) {
+        Fail(71);
+        return -1;
+    }
+    const Drive& d = st.drives[l - 'A'];
+    std::string root = DriveRoot(l);
+    if (!d.pattern.empty()) return std::max(0LL, d.capacity - HostUsed(root));
+    struct statvfs sv;
+    if (::statvfs(root.c_str(), &sv) != 0) {
+        Fail(71);
+        return -1;
+    }
+    return static_cast<long long>(sv.f_bavail) * static_cast<long long>(sv.f_frsize);
+}
+
+// Changes the current directory of a drive (CD); dos_dir may carry a drive letter.
+int ChangeDir(const std::string& dos_dir) {
+    std::string host;
+    if (int err = Resolve(dos_dir, host)) return err;
+    if (!IsDir(host)) return 76;
+    char l = DriveOfHost(host);
+    std::string p = dos_dir;
+    if (p.size() >= 2 && p[1] == ':')
+        l = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
+    else
+        l = State().current;
+    State().drives[l - 'A'].cwd = RelativeDos(DriveRoot(l), host);
+    return 0;
+}
+
+bool FindOnPath(const std::string& name, std::string& found) {
+    return OnPath(name.c_str(), &found);
+}
+
+}  // namespace dos

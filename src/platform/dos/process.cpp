@@ -1,0 +1,236 @@
+// Child processes for the command processor stand-in: finding the program of a command word
+// (current DOS directory, then PATH; DOS names with .EXE/.COM answer to host programs without
+// extension), translating DOS path arguments into host paths, redirection, batch files, the
+// interactive shell, replacing the process and the user's editor. Argument vectors go straight
+// to execv: no command text ever passes through a shell.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/dos/command_line.h"
+#include "platform/dos/state.h"
+
+namespace dos {
+namespace {
+
+bool IsExec(const std::string& p) {
+    struct stat sb;
+    return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode) && ::access(p.c_str(), X_OK) == 0;
+}
+
+bool IsFile(const std::string& p) {
+    struct stat sb;
+    return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+}
+
+bool LooksLikeDosPath(const std::string& w) {
+    if (w.find('\\') != std::string::npos) return true;
+    return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+bool HasExt(const std::string& w, const char* ext) {
+    std::string u = cp437::Upper(w);
+    std::size_t n = std::strlen(ext);
+    return u.size() > n && u.compare(u.size() - n, n, ext) == 0;
+}
+
+// Host file of a command word; "" when there is none.
+std::string FindProgram(const std::string& word) {
+    if (LooksLikeDosPath(word)) {
+        std::string host;
+        if (Resolve(word, host) == 0 && IsFile(host)) return host;
+        for (const char* ext : {".EXE", ".COM", ".BAT"})
+            if (Resolve(word + ext, host) == 0 && IsFile(host)) return host;
+        return "";
+    }
+    if (word.find('/') != std::string::npos) return IsFile(word) ? word : "";
+    // The current DOS directory first, as the command processor searches.
+    std::string host;
+    if (Resolve(word, host) == 0 && IsExec(host)) return host;
+    for (const char* ext : {".EXE", ".COM", ".BAT"})
+        if (!HasExt(word, ext) && Resolve(word + ext, host) == 0 && IsFile(host)) return host;
+    std::vector<std::string> names = {word, Lower(word)};
+    for (const char* ext : {".EXE", ".COM"})
+        if (HasExt(word, ext)) {
+            std::string base = word.substr(0, word.size() - 4);
+            names.push_back(base);
+            names.push_back(Lower(base));
+        }
+    for (auto& n : names) {
+        std::string found;
+        if (FindOnPath(n, found)) return found;
+    }
+    return "";
+}
+
+std::string CurrentHostDir() {
+    std::string host;
+    if (Resolve(".", host) == 0) return host;
+    return "/";
+}
+
+int OpenRedirect(const std::string& target, bool out, bool append) {
+    if (IsNulDevice(target)) return ::open("/dev/null", out ? O_WRONLY : O_RDONLY);
+    std::string host;
+    if (Resolve(target, host) != 0) return -1;
+    if (!out) return ::open(host.c_str(), O_RDONLY);
+    return ::open(host.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666);
+}
+
+int RunBatch(const std::string& host) {
+    std::string bytes;
+    if (HostRead(host, bytes) != 0) return 1;
+    int status = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        while (!line.empty() && (line[0] == ' ' || line[0] == '@')) line.erase(0, 1);
+        std::string u = cp437::Upper(line);
+        if (line.empty() || u.rfind("REM", 0) == 0 || u == "ECHO OFF" || u == "ECHO ON" || line[0] == ':')
+            continue;
+        status = Execute(line, false);
+    }
+    return status;
+}
+
+}  // namespace
+
+std::string ShellPath() {
+    const char* sh = std::getenv("SHELL");
+    if (sh && sh[0] == '/' && IsExec(sh)) return sh;
+    return "/bin/sh";
+}
+
+int RunExternal(const CommandLine& cl, bool replace) {
+    std::string program = FindProgram(cl.words[0]);
+    if (program.empty()) {
+        if (replace) {
+            Fail(53);
+            return -1;
+        }
+        if (!cl.out.empty() && !IsNulDevice(cl.out)) {
+            ++State().quiet;
+            std::string msg = "Bad command or file name\r\n";
+            if (cl.append)
+                AppendFile(cl.out, msg);
+            else
+                WriteFile(cl.out, msg);
+            --State().quiet;
+        } else if (cl.out.empty()) {
+            std::fputs("Bad command or file name\r\n", stdout);
+            std::fflush(stdout);
+        }
+        return 127;
+    }
+    if (HasExt(program, ".BAT")) {
+        int status = RunBatch(program);
+        if (replace) std::exit(status);
+        return status;
+    }
+    std::vector<std::string> args;
+    args.push_back(program);
+    for (std::size_t i = 1; i < cl.words.size(); ++i) {
+        const std::string& w = cl.words[i];
+        std::string host;
+        if (LooksLikeDosPath(w) && Resolve(w, host, true) == 0)
+            args.push_back(host);
+        else
+            args.push_back(w);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string dir = CurrentHostDir();
+
+    int out_fd = -1, in_fd = -1;
+    if (!cl.out.empty()) out_fd = OpenRedirect(cl.out, true, cl.append);
+    if (!cl.in.empty()) in_fd = OpenRedirect(cl.in, false, false);
+    auto child_setup = [&]() {
+        if (::chdir(dir.c_str()) != 0) {
+        }
+        if (out_fd >= 0) ::dup2(out_fd, 1);
+        if (in_fd >= 0) ::dup2(in_fd, 0);
+    };
+    if (replace) {
+        std::fflush(nullptr);
+        child_setup();
+        ::execv(program.c_str(), argv.data());
+        Fail(ErrorFromErrno(errno));
+        return -1;
+    }
+    struct sigaction ign {
+    }, old_int{}, old_quit{};
+    ign.sa_handler = SIG_IGN;
+    ::sigemptyset(&ign.sa_mask);
+    ::sigaction(SIGINT, &ign, &old_int);
+    ::sigaction(SIGQUIT, &ign, &old_quit);
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::sigaction(SIGINT, &old_int, nullptr);
+        ::sigaction(SIGQUIT, &old_quit, nullptr);
+        child_setup();
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = -1;
+    if (pid > 0) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::sigaction(SIGINT, &old_int, nullptr);
+    ::sigaction(SIGQUIT, &old_quit, nullptr);
+    if (out_fd >= 0) ::close(out_fd);
+    if (in_fd >= 0) ::close(in_fd);
+    if (pid < 0) return -1;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+void ExecProgram(const std::string& command_line) {
+    CommandLine cl = ParseCommandLine(command_line);
+    if (cl.words.empty()) cl.words.push_back(ShellPath());
+    std::string rest;
+    std::string u = cp437::Upper(cl.words[0]);
+    for (const char* b : {"DIR", "COPY", "XCOPY", "LABEL", "DEL", "ERASE", "REN", "RENAME", "TYPE", "ECHO"})
+        if (u == b) std::exit(Execute(command_line, false));
+    RunExternal(cl, true);
+}
+
+std::string EditorCommand(const std::string& configured) {
+    CommandLine cl = ParseCommandLine(configured);
+    if (cl.words.empty() || cp437::Upper(cl.words[0]) != "EDIT") return configured;
+    std::string found;
+    if (FindOnPath("EDIT", found) || FindOnPath("edit", found)) return configured;
+    std::string editor;
+    const char* v = std::getenv("VISUAL");
+    const char* e = std::getenv("EDITOR");
+    if (v && *v)
+        editor = v;
+    else if (e && *e)
+        editor = e;
+    else if (FindOnPath("editor", found))
+        editor = "editor";
+    else
+        editor = "vi";
+    std::size_t start = configured.find_first_not_of(" \t");
+    std::string rest = configured.substr(start + 4);
+    return editor + rest;
+}
+
+}  // namespace dos

@@ -1,0 +1,91 @@
+// Process-wide state of the DOS stand-ins (drives, current directories, printers, fault
+// injection, error sink) and the helpers that the stand-ins share. Internal to platform/dos.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/devices_ini.h"
+#include "platform/dos/dos.h"
+
+namespace dos {
+
+struct Drive {
+    bool mapped = false;
+    std::string root;        // host directory of a plain drive, without trailing slash ("" = "/")
+    std::string pattern;     // disk set: host directory with "##" for the disk number
+    long long capacity = 0;  // disk set: bytes per disk
+    int disk = 1;            // disk set: the disk in the drive
+    std::string cwd;         // current directory of the drive, DOS form without leading "\"
+};
+
+struct WriteFault {
+    int error = 0;
+    long long after_bytes = 0;
+    int count = 0;
+};
+
+struct DosState {
+    ErrorSink sink = nullptr;
+    int last_error = 0;
+    int quiet = 0;  // > 0 while an in-process command runs: errors are its own output
+    int quiet_error = 0;
+    std::string program_dir_host;  // with trailing '/'
+    std::array<Drive, 26> drives;
+    char current = 'C';
+    std::array<std::string, 4> printers;  // index 1-3: "|command" or host file; "" = not present
+    int serial_count = 0;
+    WriteFault fault;
+    int printer_fd = -1;   // open printer port
+    int printer_pid = -1;  // its command, when the port is a pipe
+};
+
+DosState& State();
+
+// ---- Shared helpers (paths.cpp) ---------------------------------------------------------------
+// Host directory of a drive now (the disk in the drive for a disk set); "" when not mapped.
+std::string DriveRoot(char letter);
+// Resolves a DOS path; returns 0 and the host path, or the DOS error number. A missing last
+// component keeps its spelling; a missing directory on the way gives 76 unless make_dirs is
+// set, in which case the rest keeps its spelling too.
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = false);
+// Host directory holding the host path, and the last component.
+std::string HostDirName(const std::string& host);
+std::string HostBaseName(const std::string& host);
+// Drive letter whose files the host path belongs to, or 0.
+char DriveOfHost(const std::string& host);
+// DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3.
+std::string ShortName(const std::string& host_name);
+// Splits a DOS pattern into its directory part (with trailing "\" or drive) and name part.
+void SplitDosPath(const std::string& dos_path, std::string& dir, std::string& name);
+bool WildMatch(const std::string& pattern, const std::string& short_name);
+bool HasWildcards(const std::string& s);
+// CD: changes the current directory of the drive named in dos_dir (or the current drive).
+int ChangeDir(const std::string& dos_dir);
+bool FindOnPath(const std::string& name, std::string& found);
+
+// ---- Files (files.cpp) -------------------------------------------------------------------------
+// Host-level helpers returning the DOS error number (0 = success) without reporting.
+int HostRead(const std::string& host, std::string& bytes);
+int HostWriteAtomic(const std::string& host, const std::string& bytes);
+// Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
+int HostWritePlain(const std::string& host, const std::string& bytes);
+// Bytes used by the files below a host directory (disk-set free space).
+long long HostUsed(const std::string& host_dir);
+// Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
+// bytes that may go through first, or returns 0.
+int TakeWriteFault(long long n, long long& allowed);
+
+// ---- Attribute bookkeeping (attributes.cpp) ----------------------------------------------------
+inline constexpr const char* kAttrFile = ".dosattr";
+inline constexpr const char* kLabelFile = ".doslabel";
+void ForgetAttributes(const std::string& host);
+void MoveAttributes(const std::string& from_host, const std::string& to_host);
+
+// Reports through the sink unless an in-process command runs.
+void Fail(int dos_error);
+
+}  // namespace dos
