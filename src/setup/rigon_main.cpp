@@ -3,6 +3,7 @@
 // the editor's first screen.
 #include "setup/rigon_main.h"
 
+#include "build/convert.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/state.h"
@@ -42,12 +43,6 @@ void TitleScreen() {
     kit::Locate(3, 1);
 }
 
-std::string BatchName() {
-    const std::string& cl = frame::F().CommandLine;
-    std::string word = cl.substr(0, cl.find('/'));
-    return word.substr(0, word.find('.'));
-}
-
 void RigonMain() {
     TitleScreen();
     Say(" LOAD RIGON.DAT");
@@ -64,12 +59,8 @@ void RigonMain() {
     SaveMenuFile();
     LoadScreenTexts();
 
-    const std::string name = BatchName();
-    if (!name.empty()) {
-        // TODO(convert): catbuild::UnattendedConversion(name) from build/convert.h, once the
-        // branch convert provides it.
-        frame::EndProgram();
-    }
+    const std::string file_argument = catbuild::FileArgument();
+    if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
     WaitScreen();
 }
 

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Start-up and leaving of the three programs in a real terminal: each starts in a copy of the
+# sample directory, Alt-X ends it (through the exit screen in rigon and tallimax), /X switches
+# Alt-X off, and rigon without its data file prints the missing-file lines with status 1.
+set -u
+source "$(dirname "$0")/lib.sh"
+
+EXIT_TEXT="<<< A U F   W I E D E R S E H E N >>>"
+
+# A copy of the sample directory with the program linked into it, so that the copy is the
+# program directory. Prints the directory.
+program_dir() {
+    local program=$1 dir
+    dir=$(e2e_sample_copy)
+    ln -s "$BIN_DIR/$program" "$dir/$program"
+    printf '%s\n' "$dir"
+}
+
+# Each check runs on a fresh tmux server.
+fresh_session() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
+
+# Waits until the program has drawn something.
+wait_drawn() {
+    local i
+    for ((i = 0; i < 200; i++)); do
+        e2e_capture | grep -q '[^[:space:]]' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+alt_x_ends() {
+    local program=$1 dir status
+    fresh_session
+    dir=$(program_dir "$program")
+    e2e_start -d "$dir" -- "./$program" /SG
+    wait_drawn || return 1
+    sleep 0.5
+    e2e_keys M-x
+    status=$(e2e_wait_exit 10) || return 1
+    [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
+    if [ "$program" != tintorax ]; then
+        e2e_wait_for "$EXIT_TEXT" 5 || return 1
+        # The .END file follows the exit screen.
+        e2e_capture | grep -qF "Thank you for working with the catalog system." || return 1
+    fi
+    return 0
+}
+
+no_alt_x_with_switch() {
+    local dir status
+    fresh_session
+    dir=$(program_dir rigon)
+    e2e_start -d "$dir" -- ./rigon /x /SG
+    wait_drawn || return 1
+    sleep 0.5
+    e2e_keys M-x
+    sleep 1
+    [ ! -s "$E2E_STATUS_FILE" ] || { echo "ended on Alt-X despite /X" >&2; return 1; }
+    e2e_capture | grep -qF "$EXIT_TEXT" && return 1
+    # Ctrl-C is Ctrl-Break and still ends the program.
+    e2e_keys C-c
+    status=$(e2e_wait_exit 10) || return 1
+    [ "$status" = 0 ] && e2e_wait_for "$EXIT_TEXT" 5
+}
+
+missing_data_file() {
+    local dir status name
+    fresh_session
+    dir=$(program_dir rigon)
+    rm -f "$dir/KATALOG.VLX"
+    e2e_start -d "$dir" -- ./rigon
+    status=$(e2e_wait_exit 10) || return 1
+    [ "$status" = 1 ] || { echo "status $status" >&2; return 1; }
+    name="C:${dir//\//\\}\\KATALOG.VLX ???"
+    e2e_capture | grep -qF "FILE IS MISSUNG / DATEI NICHT VORHANDEN" || return 1
+    e2e_capture | grep -qiF -- "$name" || { echo "no line: $name" >&2; e2e_capture >&2; return 1; }
+}
+
+for program in rigon tallimax tintorax; do
+    e2e_check "$program ends on Alt-X with status 0" alt_x_ends "$program"
+done
+e2e_check "/X keeps Alt-X from ending rigon" no_alt_x_with_switch
+e2e_check "rigon without KATALOG.VLX names the file" missing_data_file
+e2e_pass

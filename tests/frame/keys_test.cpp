@@ -1,0 +1,80 @@
+// WaitForKey: allowed keys with the bell, key codes, the right button as Escape and the two
+// global quit keys with their switches.
+#include "frame/keys.h"
+
+#include "frame_fixture.h"
+
+namespace {
+
+using frametest::FrameTest;
+
+TEST_F(FrameTest, WaitForKeyRefusesKeysOutsideTheAllowedOnes) {
+    con->Keys("xjJ");
+    frame::WaitForKey("JN");
+    EXPECT_EQ(frame::F().LastKey, "J");
+    EXPECT_EQ(con->bells(), 2);
+    EXPECT_EQ(frame::F().LastKeyCode, 'J');
+}
+
+TEST_F(FrameTest, WaitForKeyWithoutAllowedKeysTakesAnyKey) {
+    con->Keys("q");
+    frame::WaitForKey("");
+    EXPECT_EQ(frame::F().LastKey, "q");
+    EXPECT_EQ(frame::F().LastKeyUpper, "Q");
+    EXPECT_EQ(con->bells(), 0);
+}
+
+TEST_F(FrameTest, ExtendedKeysGetCodesAboveThousand) {
+    struct Case {
+        std::string key;
+        int code;
+    } cases[] = {{frame::key::kF1, 1059}, {frame::key::kLeft, 1075}, {frame::key::kEsc, 27}, {"\r", 13}};
+    for (const auto& c : cases) {
+        con->Key(c.key);
+        frame::WaitForKey("");
+        EXPECT_EQ(frame::F().LastKey, c.key);
+        EXPECT_EQ(frame::F().LastKeyCode, c.code);
+    }
+}
+
+TEST_F(FrameTest, ExtendedKeysAreWholeKeysInTheAllowedList) {
+    con->Keys(";");  // the second byte of F1 alone is not F1
+    con->Key(frame::key::kF1);
+    frame::WaitForKey(frame::key::kF1 + frame::key::kEsc);
+    EXPECT_EQ(frame::F().LastKey, frame::key::kF1);
+    EXPECT_EQ(con->bells(), 1);
+}
+
+TEST_F(FrameTest, RightButtonActsAsEscape) {
+    con->Click(10, 10, 2);
+    frame::WaitForKey("JN" + frame::key::kEsc);
+    EXPECT_EQ(frame::F().LastKey, frame::key::kEsc);
+}
+
+TEST_F(FrameTest, QuitKeysEndTheProgramUnlessSwitchedOff) {
+    struct Case {
+        std::string key, command_line;
+        bool ends;
+    } cases[] = {
+        {frame::key::kAltX, "/", true},        {frame::key::kAltX, "/X/", false},
+        {frame::key::kCtrlBreak, "/", true},   {frame::key::kCtrlBreak, "/B/", false},
+        {frame::key::kCtrlBreak, "/X/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command_line);
+        frame::F().Ending = false;
+        frame::F().CommandLine = c.command_line;
+        con->Key(c.key);
+        con->Keys("a");
+        if (c.ends) {
+            EXPECT_THROW(frame::WaitForKey(""), frame::ProgramExit);
+            kit::KeyFlush();
+            while (!con->pending().empty()) con->Next(0);
+        } else {
+            frame::WaitForKey("a");  // the quit key is refused like any other key
+            EXPECT_EQ(frame::F().LastKey, "a");
+        }
+    }
+}
+
+}  // namespace
