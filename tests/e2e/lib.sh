@@ -71,12 +71,27 @@ e2e_bytes() { local h; for h in "$@"; do e2e_tmux send-keys -t "$E2E_TARGET" -H 
 
 e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
 e2e_capture_colour() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
+# The pane with its scroll-back (what a program printed after leaving full-screen mode can have
+# scrolled out of sight once the pane is dead).
+e2e_capture_all() { e2e_tmux capture-pane -p -S - -t "$E2E_TARGET"; }
 
 # Waits until the pane shows text (a fixed string); timeout in seconds (default 10).
 e2e_wait_for() {
     local text=$1 timeout=${2:-10} i
     for ((i = 0; i < timeout * 20; i++)); do
         e2e_capture | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    echo "--- timed out waiting for: $text" >&2
+    e2e_capture >&2
+    return 1
+}
+
+# As e2e_wait_for, with the scroll-back included.
+e2e_wait_for_all() {
+    local text=$1 timeout=${2:-10} i
+    for ((i = 0; i < timeout * 20; i++)); do
+        e2e_capture_all | grep -qF -- "$text" && return 0
         sleep 0.05
     done
     echo "--- timed out waiting for: $text" >&2

@@ -15,14 +15,14 @@ namespace console {
 
 struct Event {
     enum Kind { kNone, kKey, kMouse, kResize, kEnd } kind = kNone;
-    std::string key;   // DOS form, for kKey
-    int row = 0;       // 1-based text cell, for kMouse
+    std::string key;  // DOS form, for kKey
+    int row = 0;      // 1-based text cell, for kMouse
     int col = 0;
-    int button = 0;    // 1 left, 2 right, 4 wheel up, 5 wheel down
+    int button = 0;  // 1 left, 2 right, 4 wheel up, 5 wheel down
 };
 
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     virtual int TerminalRows() const = 0;  // rows the display can show (25 at least)
     virtual bool HasColour() const = 0;
@@ -45,11 +45,14 @@ std::unique_ptr<Console> MakePlain();
 // Headless backend for tests. Keys and clicks are queued; when the queue runs dry it delivers
 // kEnd, which the kit turns into Ctrl-Break, so a test that runs out of keys never hangs.
 class Headless : public Console {
-public:
+  public:
     explicit Headless(int rows = 25, bool colour = true) : rows_(rows), colour_(colour) {}
     int TerminalRows() const override { return rows_; }
     bool HasColour() const override { return colour_; }
-    void Show(const screen::Screen& s) override { last_ = s; ++shows_; }
+    void Show(const screen::Screen& s) override {
+        last_ = s;
+        ++shows_;
+    }
     Event Next(int) override;
     void Bell() override { ++bells_; }
     void Suspend() override { ++suspends_; }
@@ -64,7 +67,7 @@ public:
     const std::vector<std::string>& after_exit() const { return after_exit_; }
     const std::deque<Event>& pending() const { return queue_; }
 
-private:
+  private:
     int rows_;
     bool colour_;
     screen::Screen last_;

@@ -8,9 +8,15 @@ namespace {
 std::unique_ptr<Console> g_console;
 }
 
-Console* Current() { return g_console.get(); }
-void Install(std::unique_ptr<Console> c) { g_console = std::move(c); }
-void Uninstall() { g_console.reset(); }
+Console* Current() {
+    return g_console.get();
+}
+void Install(std::unique_ptr<Console> c) {
+    g_console = std::move(c);
+}
+void Uninstall() {
+    g_console.reset();
+}
 
 Event Headless::Next(int) {
     if (queue_.empty()) return Event{Event::kEnd};
@@ -23,7 +29,9 @@ void Headless::Keys(const std::string& keys) {
     for (char ch : keys) queue_.push_back(Event{Event::kKey, std::string(1, ch)});
 }
 
-void Headless::Key(const std::string& dos_key) { queue_.push_back(Event{Event::kKey, dos_key}); }
+void Headless::Key(const std::string& dos_key) {
+    queue_.push_back(Event{Event::kKey, dos_key});
+}
 
 void Headless::Click(int row, int col, int button) {
     Event e{Event::kMouse};

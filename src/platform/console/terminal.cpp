@@ -1,6 +1,253 @@
-// Terminal backend (ncursesw). Placeholder until the terminal backend lands: no terminal.
+// Terminal backend: ncursesw sets the terminal up (raw keys, key names from terminfo, resize)
+// and reads the keys; the cells are drawn with our own cursor-positioning and SGR codes, so
+// that the 16 colours with bright backgrounds show even where terminfo advertises only 8
+// (TERM=screen under tmux), and only cells that changed since the last show are sent.
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/console/console.h"
+#include "platform/console/curses_io.h"
+#include "platform/console/termcodes.h"
+#include "platform/cp437.h"
 
 namespace console {
-std::unique_ptr<Console> MakeTerminal() { return nullptr; }
+
+namespace {
+
+// xterm mouse reporting: 1000 clicks, 1002 button-event tracking, 1006 SGR coordinates.
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+void WriteAll(const std::string& s) {
+    std::size_t done = 0;
+    while (done < s.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string Utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The glyph of a CP437 byte in UTF-8 (code 0 shows as a blank).
+const std::string& Glyph(unsigned char b) {
+    static const auto table = [] {
+        std::array<std::string, 256> t;
+        for (int i = 0; i < 256; ++i) t[i] = i == 0 ? " " : Utf8(cp437::kUnicode[i]);
+        return t;
+    }();
+    return table[b];
+}
+
+std::string MoveTo(int row, int col) {
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
+}
+
+class Terminal : public Console {
+  public:
+    explicit Terminal(bool colour) : colour_(colour) {}
+
+    int TerminalRows() const override { return curses_io::Lines() < 25 ? 25 : curses_io::Lines(); }
+    bool HasColour() const override { return colour_; }
+
+    void Show(const screen::Screen& s) override {
+        if (TooSmall()) {
+            ShowTooSmall();
+            return;
+        }
+        std::string out;
+        if (!valid_ || shown_rows_ != s.rows) {
+            out += "\x1b[0m\x1b[2J";
+            shown_ = screen::Screen{};
+            shown_.rows = s.rows;
+            valid_ = false;
+        }
+        int attr = -1;
+        for (int r = 1; r <= s.rows; ++r) {
+            int next_col = -1;  // column the terminal cursor is at after the last cell written
+            for (int c = 1; c <= screen::kCols; ++c) {
+                const screen::Cell& cell = s.At(r, c);
+                if (valid_ && cell == shown_.At(r, c)) continue;
+                // Writing the last column of the last row could scroll some terminals; the
+                // cell is written anyway, as the cursor is placed afterwards in every case.
+                if (next_col != c) out += MoveTo(r, c);
+                if (cell.attr != attr) {
+                    attr = cell.attr;
+                    out += termcodes::Sgr(attr, !colour_);
+                }
+                out += !colour_ && termcodes::MonoHidden(cell.attr) ? std::string(" ") : Glyph(cell.ch);
+                shown_.At(r, c) = cell;
+                next_col = c + 1;
+            }
+        }
+        shown_rows_ = s.rows;
+        valid_ = true;
+        if (s.cursor_visible) {
+            out += MoveTo(s.cursor_row, s.cursor_col) + "\x1b[?25h";
+        } else if (!out.empty() || cursor_on_) {
+            out += "\x1b[?25l";
+        }
+        cursor_on_ = s.cursor_visible;
+        if (!out.empty()) WriteAll(out);
+    }
+
+    Event Next(int timeout_ms) override {
+        Event ev;
+        for (;;) {
+            if (!pending_.empty()) {
+                std::size_t used = termcodes::Decode(pending_, ev, {true, false});
+                if (used == 0) {
+                    // An unfinished escape sequence: take what follows at once, or end it.
+                    if (!ReadMore(20)) used = termcodes::Decode(pending_, ev, {true, true});
+                    if (used == 0) continue;
+                }
+                pending_.erase(0, used);
+                if (ev.kind != Event::kNone) return ev;
+                continue;
+            }
+            curses_io::Input in = curses_io::Read(timeout_ms);
+            switch (in.kind) {
+                case curses_io::Input::kNone:
+                    return Event{};
+                case curses_io::Input::kResize:
+                    valid_ = false;
+                    return Event{Event::kResize};
+                case curses_io::Input::kKey: {
+                    std::string key = termcodes::FromKeyName(in.name);
+                    if (!key.empty()) return Event{Event::kKey, key};
+                    break;
+                }
+                case curses_io::Input::kChar:
+                    pending_ += Utf8(in.ch);
+                    if (in.ch == 0x1B) ReadMore(0);
+                    break;
+            }
+        }
+    }
+
+    void Bell() override { WriteAll("\a"); }
+
+    void Suspend() override {
+        WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
+        curses_io::Suspend();
+    }
+
+    void Resume() override {
+        curses_io::Resume();
+        WriteAll(kMouseOn);
+        valid_ = false;
+        Show(screen::Current());
+    }
+
+    void Shutdown(const std::vector<std::string>& after_lines) override {
+        WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
+        curses_io::Close();
+        std::string out;
+        for (const auto& line : after_lines) out += cp437::ToUtf8(line) + "\n";
+        WriteAll(out);
+    }
+
+    void Start() {
+        WriteAll(kMouseOn);
+        valid_ = false;
+    }
+
+  private:
+    bool TooSmall() const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < 25; }
+
+    void ShowTooSmall() {
+        std::string msg1 = "Fenster zu klein: bitte auf 80 x 25 vergrößern.";
+        std::string msg2 = "Window too small: please enlarge it to 80 x 25.";
+        std::string msg3 =
+            "(" + std::to_string(curses_io::Cols()) + " x " + std::to_string(curses_io::Lines()) + ")";
+        std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
+        int row = 1;
+        for (const std::string& m : {msg1, msg2, msg3}) {
+            // Cut to the width in characters (the texts' only non-ASCII letter is two bytes).
+            std::string line;
+            int chars = 0;
+            for (std::size_t i = 0; i < m.size() && chars < curses_io::Cols(); ++i) {
+                line += m[i];
+                if ((static_cast<unsigned char>(m[i]) & 0xC0) != 0x80) ++chars;
+            }
+            while (line.size() > 0 && (static_cast<unsigned char>(line.back()) & 0xC0) == 0xC0)
+                line.pop_back();
+            if (row <= curses_io::Lines()) out += MoveTo(row++, 1) + line;
+        }
+        WriteAll(out);
+        valid_ = false;
+    }
+
+    // Appends the characters that arrive within wait_ms (0: those already there); a key code
+    // is left for the next read.
+    bool ReadMore(int wait_ms) {
+        bool got = false;
+        for (;;) {
+            curses_io::Input in = curses_io::Read(got ? 0 : wait_ms);
+            if (in.kind == curses_io::Input::kNone) break;
+            if (in.kind != curses_io::Input::kChar) {
+                curses_io::Unread(in);
+                break;
+            }
+            pending_ += Utf8(in.ch);
+            got = true;
+        }
+        return got;
+    }
+
+    bool colour_;
+    screen::Screen shown_;
+    int shown_rows_ = 0;
+    bool valid_ = false;
+    bool cursor_on_ = true;
+    std::string pending_;  // input bytes not yet decoded
+};
+
+// The locale's character type must be UTF-8 for ncursesw; only LC_CTYPE is touched, so number
+// formatting stays as the C library's default.
+void UseUtf8Ctype() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
+}
+
+}  // namespace
+
+std::unique_ptr<Console> MakeTerminal() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    const char* term = std::getenv("TERM");
+    if (!term || !*term || std::strcmp(term, "dumb") == 0) return nullptr;
+    UseUtf8Ctype();
+    if (!curses_io::Open()) return nullptr;
+    const char* no_colour = std::getenv("NO_COLOR");
+    bool colour = curses_io::HasColour() && !(no_colour && *no_colour);
+    auto t = std::make_unique<Terminal>(colour);
+    t->Start();
+    return t;
+}
+
 }  // namespace console

@@ -1,0 +1,99 @@
+// The ncursesw calls of the terminal backend: terminal modes, key reading with terminfo's key
+// names, resize handling and the hand-over of the terminal to child processes.
+#include "platform/console/curses_io.h"
+
+#include <cstdio>
+#include <optional>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+
+namespace console::curses_io {
+
+namespace {
+SCREEN* g_screen = nullptr;
+std::optional<Input> g_unread;
+}  // namespace
+
+bool Open() {
+    g_screen = newterm(nullptr, stdout, stdin);
+    if (!g_screen) return false;
+    set_term(g_screen);
+    raw();  // Ctrl-C arrives as a key (Ctrl-Break), not as a signal
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    keyok(KEY_MOUSE, FALSE);  // mouse reports are decoded from their bytes
+    set_escdelay(25);         // a lone Escape answers at once
+    curs_set(0);
+    wrefresh(stdscr);  // enters full-screen mode and clears the screen
+    std::fflush(stdout);
+    return true;
+}
+
+bool HasColour() {
+    return has_colors() && tigetnum(const_cast<char*>("colors")) >= 8;
+}
+int Lines() {
+    return LINES;
+}
+int Cols() {
+    return COLS;
+}
+
+Input Read(int timeout_ms) {
+    if (g_unread) {
+        Input in = *g_unread;
+        g_unread.reset();
+        return in;
+    }
+    Input in;
+    wtimeout(stdscr, timeout_ms);
+    wint_t ch = 0;
+    int rc = wget_wch(stdscr, &ch);
+    if (rc == ERR) return in;
+    if (rc != KEY_CODE_YES) {
+        in.kind = Input::kChar;
+        in.ch = static_cast<char32_t>(ch);
+        return in;
+    }
+    if (ch == KEY_RESIZE) {
+        // ncurses has resized stdscr; let it blank the screen now, so that a later key read
+        // does not wipe what the caller's full redraw puts there.
+        werase(stdscr);
+        wrefresh(stdscr);
+        std::fflush(stdout);
+        in.kind = Input::kResize;
+        return in;
+    }
+    const char* name = keyname(static_cast<int>(ch));
+    in.kind = Input::kKey;
+    in.name = name ? name : "";
+    return in;
+}
+
+void Unread(const Input& in) {
+    g_unread = in;
+}
+
+// ncurses writes through stdio; what it wrote must be out before the caller writes directly.
+void Suspend() {
+    endwin();
+    std::fflush(stdout);
+}
+void Resume() {
+    wrefresh(stdscr);
+    std::fflush(stdout);
+}
+
+void Close() {
+    if (!g_screen) return;
+    endwin();
+    std::fflush(stdout);
+    delscreen(g_screen);
+    g_screen = nullptr;
+}
+
+}  // namespace console::curses_io

@@ -1,0 +1,354 @@
+// Decoding of terminal key input into DOS keys and encoding of attributes as SGR codes. The key
+// tables follow xterm's conventions (ctlseqs: CSI number ; modifier ~, SS3 P-S, modifier
+// parameter 1 + shift 1 + alt 2 + ctrl 4) and the DOS scan codes of the extended keys.
+#include "platform/console/termcodes.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace console::termcodes {
+
+namespace {
+
+std::string Ext(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+// One key in its four DOS forms: plain (and with Shift, which the cursor block ignores),
+// Shift, Ctrl, Alt scan codes.
+struct KeyScans {
+    const char* name;  // the ncurses capability name without its modifier digit
+    int plain, shift, ctrl, alt;
+};
+
+constexpr KeyScans kKeys[] = {
+    {"kUP", 72, 72, 141, 152},   {"kDN", 80, 80, 145, 160},  {"kLFT", 75, 75, 115, 155},
+    {"kRIT", 77, 77, 116, 157},  {"kHOM", 71, 71, 119, 151}, {"kEND", 79, 79, 117, 159},
+    {"kPRV", 73, 73, 132, 153},  {"kNXT", 81, 81, 118, 161}, {"kIC", 82, 82, 146, 162},
+    {"kDC", 83, 83, 147, 163},   {"F1", 59, 84, 94, 104},    {"F2", 60, 85, 95, 105},
+    {"F3", 61, 86, 96, 106},     {"F4", 62, 87, 97, 107},    {"F5", 63, 88, 98, 108},
+    {"F6", 64, 89, 99, 109},     {"F7", 65, 90, 100, 110},   {"F8", 66, 91, 101, 111},
+    {"F9", 67, 92, 102, 112},    {"F10", 68, 93, 103, 113},  {"F11", 133, 135, 137, 139},
+    {"F12", 134, 136, 138, 140},
+};
+
+const KeyScans* Find(std::string_view name) {
+    for (const auto& k : kKeys)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+// xterm modifier parameter (2 Shift, 3 Alt, 5 Ctrl, ...) applied to a key; Ctrl wins over Alt,
+// Alt over Shift, as DOS has one scan code per key and modifier.
+std::string WithModifier(const KeyScans& k, int modifier) {
+    int m = modifier > 1 ? modifier - 1 : 0;
+    if (m & 4) return Ext(k.ctrl);
+    if (m & 2) return Ext(k.alt);
+    if (m & 1) return Ext(k.shift);
+    return Ext(k.plain);
+}
+
+std::string Fn(int n, int modifier) {
+    std::string name = "F" + std::to_string(n);
+    const KeyScans* k = Find(name);
+    return k ? WithModifier(*k, modifier) : "";
+}
+
+// Scan codes of Alt + letter (QWERTY rows) and Alt + digit.
+int AltScan(unsigned char c) {
+    static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static const int starts[] = {16, 30, 44};
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    for (int r = 0; r < 3; ++r)
+        if (const char* p = std::strchr(rows[r], c); p && c) return starts[r] + static_cast<int>(p - rows[r]);
+    if (c >= '1' && c <= '9') return 120 + (c - '1');
+    if (c == '0') return 129;
+    if (c == '-') return 130;
+    if (c == '=') return 131;
+    return 0;
+}
+
+// Names of ncurses' standard key codes.
+struct Named {
+    const char* name;
+    std::string key;
+};
+
+const std::vector<Named>& NamedKeys() {
+    static const std::vector<Named> table = {
+        {"KEY_UP", Ext(72)},     {"KEY_DOWN", Ext(80)},  {"KEY_LEFT", Ext(75)},   {"KEY_RIGHT", Ext(77)},
+        {"KEY_HOME", Ext(71)},   {"KEY_END", Ext(79)},   {"KEY_PPAGE", Ext(73)},  {"KEY_NPAGE", Ext(81)},
+        {"KEY_IC", Ext(82)},     {"KEY_DC", Ext(83)},    {"KEY_BTAB", Ext(15)},   {"KEY_BACKSPACE", "\b"},
+        {"KEY_ENTER", "\r"},     {"KEY_SLEFT", Ext(75)}, {"KEY_SRIGHT", Ext(77)}, {"KEY_SR", Ext(72)},
+        {"KEY_SF", Ext(80)},     {"KEY_SHOME", Ext(71)}, {"KEY_SEND", Ext(79)},   {"KEY_SPREVIOUS", Ext(73)},
+        {"KEY_SNEXT", Ext(81)},  {"KEY_SIC", Ext(82)},   {"KEY_SDC", Ext(83)},    {"KEY_A1", Ext(71)},
+        {"KEY_A3", Ext(73)},     {"KEY_C1", Ext(79)},    {"KEY_C3", Ext(81)},     {"KEY_FIND", Ext(71)},
+        {"KEY_SELECT", Ext(79)},
+    };
+    return table;
+}
+
+// The number of a function key name "KEY_F(n)", 0 if it is none.
+int FunctionKeyNumber(std::string_view name) {
+    if (name.size() < 8 || name.substr(0, 6) != "KEY_F(" || name.back() != ')') return 0;
+    int n = 0;
+    for (char c : name.substr(6, name.size() - 7)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t Key(Event& ev, std::string key, std::size_t used) {
+    ev = Event{};
+    if (!key.empty()) {
+        ev.kind = Event::kKey;
+        ev.key = std::move(key);
+    }
+    return used;
+}
+
+std::size_t Mouse(Event& ev, int code, int col, int row, bool press, std::size_t used) {
+    ev = Event{};
+    if (!press || (code & 32)) return used;  // releases and motion while held mean nothing here
+    int b = code & ~(4 | 8 | 16);            // shift, meta, ctrl bits
+    int button = b == 0 ? 1 : b == 2 ? 2 : b == 64 ? 4 : b == 65 ? 5 : 0;
+    if (button == 0) return used;
+    ev.kind = Event::kMouse;
+    ev.button = button;
+    ev.row = row;
+    ev.col = col;
+    return used;
+}
+
+// CSI sequence after ESC [ : parameters, then a final byte 0x40-0x7E.
+std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
+    // X10 mouse: ESC [ M cb cx cy, each byte offset by 32.
+    if (b.size() >= 3 && b[2] == 'M') {
+        if (b.size() < 6) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        int cb = static_cast<unsigned char>(b[3]) - 32;
+        int cx = static_cast<unsigned char>(b[4]) - 32;
+        int cy = static_cast<unsigned char>(b[5]) - 32;
+        return Mouse(ev, (cb & 3) == 3 ? 35 : cb, cx, cy, (cb & 3) != 3, 6);
+    }
+    std::size_t i = 2;
+    bool sgr_mouse = i < b.size() && b[i] == '<';
+    if (sgr_mouse) ++i;
+    std::vector<int> params;
+    int cur = -1;
+    for (; i < b.size(); ++i) {
+        char c = b[i];
+        if (IsDigit(c)) {
+            cur = (cur < 0 ? 0 : cur * 10) + (c - '0');
+            if (cur > 100000) cur = 100000;
+        } else if (c == ';') {
+            params.push_back(cur < 0 ? 1 : cur);
+            cur = -1;
+        } else if (c >= 0x40 && c <= 0x7E) {
+            break;
+        } else if (c < 0x20 || c > 0x3F) {
+            return Key(ev, "\x1b", 1);  // not a CSI sequence after all
+        }
+    }
+    if (i >= b.size()) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+    params.push_back(cur < 0 ? 1 : cur);
+    char final = b[i];
+    std::size_t used = i + 1;
+    if (sgr_mouse) {
+        if ((final != 'M' && final != 'm') || params.size() < 3) return Key(ev, "", used);
+        return Mouse(ev, params[0], params[1], params[2], final == 'M', used);
+    }
+    int first = params[0];
+    int mod = params.size() >= 2 ? params[1] : 1;
+    auto key = [&](const char* name) {
+        const KeyScans* k = Find(name);
+        return Key(ev, WithModifier(*k, mod), used);
+    };
+    switch (final) {
+        case 'A':
+            return key("kUP");
+        case 'B':
+            return key("kDN");
+        case 'C':
+            return key("kRIT");
+        case 'D':
+            return key("kLFT");
+        case 'H':
+            return key("kHOM");
+        case 'F':
+            return key("kEND");
+        case 'P':
+            return Key(ev, Fn(1, mod), used);
+        case 'Q':
+            return Key(ev, Fn(2, mod), used);
+        case 'R':
+            return Key(ev, Fn(3, mod), used);
+        case 'S':
+            return Key(ev, Fn(4, mod), used);
+        case 'Z':
+            return Key(ev, Ext(15), used);
+        case '~':
+            switch (first) {
+                case 1:
+                case 7:
+                    return key("kHOM");
+                case 2:
+                    return key("kIC");
+                case 3:
+                    return key("kDC");
+                case 4:
+                case 8:
+                    return key("kEND");
+                case 5:
+                    return key("kPRV");
+                case 6:
+                    return key("kNXT");
+                case 11:
+                case 12:
+                case 13:
+                case 14:
+                case 15:
+                    return Key(ev, Fn(first - 10, mod), used);
+                case 17:
+                case 18:
+                case 19:
+                case 20:
+                case 21:
+                    return Key(ev, Fn(first - 11, mod), used);
+                case 23:
+                case 24:
+                    return Key(ev, Fn(first - 12, mod), used);
+                default:
+                    return Key(ev, "", used);
+            }
+        default:
+            return Key(ev, "", used);
+    }
+}
+
+// The CP437 byte of the UTF-8 character at the front of b (length in len), -1 if CP437 lacks it;
+// a byte that starts no valid UTF-8 character is taken as a CP437 byte of its own.
+int Utf8Char(std::string_view b, std::size_t& len) {
+    auto c0 = static_cast<unsigned char>(b[0]);
+    int extra = (c0 & 0xE0) == 0xC0 ? 1 : (c0 & 0xF0) == 0xE0 ? 2 : (c0 & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || b.size() < static_cast<std::size_t>(extra) + 1) {
+        len = 1;
+        return c0;
+    }
+    char32_t cp = c0 & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        auto ck = static_cast<unsigned char>(b[k]);
+        if ((ck & 0xC0) != 0x80) {
+            len = 1;
+            return c0;
+        }
+        cp = (cp << 6) | (ck & 0x3F);
+    }
+    len = static_cast<std::size_t>(extra) + 1;
+    return cp < 0x80 ? -1 : cp437::FromUnicode(cp);
+}
+
+}  // namespace
+
+std::string FromKeyName(std::string_view name) {
+    if (int n = FunctionKeyNumber(name); n > 0) {
+        // terminfo's F13-F24 are Shift-F1..F12, F25-F36 Ctrl, F49-F60 Alt (xterm's numbering).
+        if (n <= 12) return Fn(n, 1);
+        if (n <= 24) return Fn(n - 12, 2);
+        if (n <= 36) return Fn(n - 24, 5);
+        if (n >= 49 && n <= 60) return Fn(n - 48, 3);
+        return "";
+    }
+    for (const auto& k : NamedKeys())
+        if (name == k.name) return k.key;
+    // Extended capabilities: the base name followed by the xterm modifier digit (kNXT5).
+    if (name.size() >= 3 && name[0] == 'k' && IsDigit(name.back())) {
+        const KeyScans* k = Find(name.substr(0, name.size() - 1));
+        if (k) return WithModifier(*k, name.back() - '0');
+    }
+    return "";
+}
+
+std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
+    ev = Event{};
+    if (b.empty()) return 0;
+    auto c = static_cast<unsigned char>(b[0]);
+    if (c == 0x1B) {
+        if (b.size() == 1) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        char n = b[1];
+        if (n == '[') return DecodeCsi(b, ev, opt);
+        if (n == 'O') {
+            if (b.size() < 3) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+            switch (b[2]) {
+                case 'A':
+                    return Key(ev, Ext(72), 3);
+                case 'B':
+                    return Key(ev, Ext(80), 3);
+                case 'C':
+                    return Key(ev, Ext(77), 3);
+                case 'D':
+                    return Key(ev, Ext(75), 3);
+                case 'H':
+                    return Key(ev, Ext(71), 3);
+                case 'F':
+                    return Key(ev, Ext(79), 3);
+                case 'P':
+                    return Key(ev, Ext(59), 3);
+                case 'Q':
+                    return Key(ev, Ext(60), 3);
+                case 'R':
+                    return Key(ev, Ext(61), 3);
+                case 'S':
+                    return Key(ev, Ext(62), 3);
+                case 'M':
+                    return Key(ev, "\r", 3);
+                default:
+                    return Key(ev, "", 3);
+            }
+        }
+        if (opt.alt_prefix) {
+            if (int scan = AltScan(static_cast<unsigned char>(n)); scan) return Key(ev, Ext(scan), 2);
+        }
+        return Key(ev, "\x1b", 1);
+    }
+    if (c == 3) return Key(ev, std::string(2, '\0'), 1);  // Ctrl-C acts as Ctrl-Break
+    if (c == 0x7F || c == 8) return Key(ev, "\b", 1);
+    if (c == '\n') return Key(ev, "\r", 1);
+    if (c == 0) return Key(ev, "", 1);
+    if (c < 0x80) return Key(ev, std::string(1, static_cast<char>(c)), 1);
+    std::size_t len = 1;
+    int code = Utf8Char(b, len);
+    if (code < 0) return Key(ev, "", len);
+    return Key(ev, std::string(1, static_cast<char>(code)), len);
+}
+
+bool MonoHidden(int attr) {
+    return (attr & 0x77) == 0;
+}
+
+std::string Sgr(int attr, bool mono) {
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
+    if (mono) {
+        // As a monochrome adapter: foreground 1 underlines, background 7 with a dark foreground
+        // is reverse, the intensity bit brightens; other colours show as normal text.
+        std::string s = "\x1b[0";
+        bool reverse = (bg & 7) != 0 && (fg & 7) == 0;
+        if (reverse) s += ";7";
+        if (!reverse && (fg & 7) == 1) s += ";4";
+        if (fg & 8) s += ";1";
+        return s + "m";
+    }
+    // ANSI colour n is red 1, green 2, blue 4; DOS has blue 1, green 2, red 4.
+    static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    int f = fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
+    int g = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
+    return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(g) + "m";
+}
+
+}  // namespace console::termcodes
