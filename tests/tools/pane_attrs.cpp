@@ -12,14 +12,26 @@
 
 namespace {
 
-int FromAnsi(int n) { return (n & 8) | ((n & 1) << 2) | (n & 2) | ((n & 4) >> 2); }
+int FromAnsi(int n) {
+    return (n & 8) | ((n & 1) << 2) | (n & 2) | ((n & 4) >> 2);
+}
 
 int FromRgb(int r, int g, int b) {
-    static const std::array<std::array<int, 3>, 16> kVga = {{{0, 0, 0},       {0, 0, 170},    {0, 170, 0},
-                                                             {0, 170, 170},   {170, 0, 0},    {170, 0, 170},
-                                                             {170, 85, 0},    {170, 170, 170}, {85, 85, 85},
-                                                             {85, 85, 255},   {85, 255, 85},  {85, 255, 255},
-                                                             {255, 85, 85},   {255, 85, 255}, {255, 255, 85},
+    static const std::array<std::array<int, 3>, 16> kVga = {{{0, 0, 0},
+                                                             {0, 0, 170},
+                                                             {0, 170, 0},
+                                                             {0, 170, 170},
+                                                             {170, 0, 0},
+                                                             {170, 0, 170},
+                                                             {170, 85, 0},
+                                                             {170, 170, 170},
+                                                             {85, 85, 85},
+                                                             {85, 85, 255},
+                                                             {85, 255, 85},
+                                                             {85, 255, 255},
+                                                             {255, 85, 85},
+                                                             {255, 85, 255},
+                                                             {255, 255, 85},
                                                              {255, 255, 255}}};
     int best = 0, dist = 1 << 30;
     for (int i = 0; i < 16; ++i) {
@@ -42,17 +54,28 @@ void Apply(Pen& p, const std::vector<int>& a) {
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         int v = a[i];
-        if (v == 0) p = Pen{};
-        else if (v == 1) p.bold = true;
-        else if (v == 22) p.bold = false;
-        else if (v == 7) p.reverse = true;
-        else if (v == 27) p.reverse = false;
-        else if (v >= 30 && v <= 37) p.fg = FromAnsi(v - 30);
-        else if (v >= 90 && v <= 97) p.fg = FromAnsi(v - 90 + 8);
-        else if (v >= 40 && v <= 47) p.bg = FromAnsi(v - 40);
-        else if (v >= 100 && v <= 107) p.bg = FromAnsi(v - 100 + 8);
-        else if (v == 39) p.fg = 7;
-        else if (v == 49) p.bg = 0;
+        if (v == 0)
+            p = Pen{};
+        else if (v == 1)
+            p.bold = true;
+        else if (v == 22)
+            p.bold = false;
+        else if (v == 7)
+            p.reverse = true;
+        else if (v == 27)
+            p.reverse = false;
+        else if (v >= 30 && v <= 37)
+            p.fg = FromAnsi(v - 30);
+        else if (v >= 90 && v <= 97)
+            p.fg = FromAnsi(v - 90 + 8);
+        else if (v >= 40 && v <= 47)
+            p.bg = FromAnsi(v - 40);
+        else if (v >= 100 && v <= 107)
+            p.bg = FromAnsi(v - 100 + 8);
+        else if (v == 39)
+            p.fg = 7;
+        else if (v == 49)
+            p.bg = 0;
         else if ((v == 38 || v == 48) && i + 2 < a.size() && a[i + 1] == 5) {
             int n = a[i + 2];
             int c = n < 16 ? FromAnsi(n) : 7;
