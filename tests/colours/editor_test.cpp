@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "colours/data_file.h"
+#include "colours/install.h"
 #include "colours/tintorax_main.h"
 #include "colours_fixture.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
 #include "platform/cp437.h"
+#include "screenkit/kit.h"
 
 namespace {
 
@@ -228,6 +230,69 @@ TEST(DataFile, ADamagedFileKeepsTheBuiltInTextsAndTheOwnBlock) {
         EXPECT_EQ(colours::Ed().DefaultBlock, own);
         EXPECT_EQ(colours::Ed().SetMenu, texts);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EditorScreensTest : public EditorTest {};
+
+TEST_F(EditorScreensTest, OnAVgaTheInformationMenuSwitchesTo50Lines) {
+    console::Install(std::make_unique<colours_test::RecordingConsole>(50));
+    con = static_cast<colours_test::RecordingConsole*>(console::Current());
+    kit::KitInit();
+    frame::F().FieldBuffer = data;
+    ASSERT_TRUE(Run({"H", "5", kEsc, "E"}));
+    EXPECT_TRUE(con->Showed("50 Zeilen-Modus (VGA)"));
+    EXPECT_EQ(frame::F().ScreenRows, 50);
+    EXPECT_EQ(kit::GetScreenRows(), 50);
+    EXPECT_EQ(Read("TINTORAX.VLX")[2 * colours::kScreenLines], 50);
+}
+
+TEST_F(EditorScreensTest, On25LinesTheInformationMenuHasNoLineModes) {
+    ASSERT_TRUE(Run({"H", kEsc, "E"}));
+    EXPECT_TRUE(con->Showed("Bestellschein"));
+    EXPECT_FALSE(con->Showed("Zeilen-Modus"));
+}
+
+TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
+    std::filesystem::create_directories(dir / "floppy");
+    std::filesystem::create_directories(dir / "hd");
+    std::ofstream(dir / "floppy" / "TINTORAX.VLX", std::ios::binary) << data;
+    std::ofstream(dir / "floppy" / "tintorax") << "program";
+    dos::MapDrive('A', (dir / "floppy").string());
+    dos::MapDrive('D', (dir / "hd").string());
+    frame::F().ProgramDir = "A:\\";
+    frame::F().CommandArgs = "/50";
+    // The install item, the target typed over the offered one, then leave.
+    std::vector<std::string> keys = {"I", frame::key::kHome};
+    for (int i = 0; i < 12; ++i) keys.push_back(frame::key::kDel);
+    for (char ch : std::string("D:\\NEU\\")) keys.emplace_back(1, ch);
+    keys.insert(keys.end(), {kReturn, "E"});
+    ASSERT_TRUE(Run(keys));
+    EXPECT_TRUE(con->Showed("KOPIER-ZIELPFAD EINGEBEN"));
+    EXPECT_TRUE(con->Showed(">>> im Laufwerk A:\\ liegen ! <<<"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "hd" / "NEU" / "TINTORAX.VLX"));
+    std::ifstream bat(dir / "hd" / "TINTORAX.BAT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bat), {}), "D:\\NEU\\TINTORAX /50\r\n");
+    std::ifstream sh(dir / "hd" / "TINTORAX.SH", std::ios::binary);
+    const std::string script(std::istreambuf_iterator<char>(sh), {});
+    std::string copied;  // the copy of the program, as the copy named it
+    for (const auto& e : std::filesystem::directory_iterator(dir / "hd" / "NEU"))
+        if (cp437::Upper(e.path().filename().string()) == "TINTORAX") copied = e.path().string();
+    ASSERT_FALSE(copied.empty());
+    EXPECT_EQ(script, "#!/bin/sh\nexec '" + copied + "' '/50' \"$@\"\n");
+    auto perms = std::filesystem::status(dir / "hd" / "TINTORAX.SH").permissions();
+    EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
+    EXPECT_EQ(frame::F().ProgramDir, "D:\\NEU\\");
+}
+
+TEST(InstallTarget, OnlyPlainDosPathsStandInTheCommandLine) {
+    EXPECT_TRUE(colours::IsPlainPath("C:\\TINTORAX"));
+    EXPECT_TRUE(colours::IsPlainPath("D:\\NEU\\FARBE_1.DIR"));
+    for (const char* bad : {"C:\\A > B", "C:\\A&B", "C:\\A;RM", "NEU", "C:\\A|B", "C:\\\"A\""})
+        EXPECT_FALSE(colours::IsPlainPath(bad)) << bad;
 }
 
 }  // namespace
