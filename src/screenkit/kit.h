@@ -25,6 +25,10 @@ void WindowStackInit();
 // exit screen and the .END lines stay visible as they did on DOS.
 void KitShutdown();
 void KitAfterExit(const std::vector<std::string>& lines);
+// Hands the terminal to a child process (shell, editor, DOS command) and takes it back: after
+// KitResume the whole screen is drawn again.
+void KitSuspend();
+void KitResume();
 
 // ---- Screen --------------------------------------------------------------------------------
 int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)

@@ -75,6 +75,20 @@ e2e_bytes 1b 5b 3c 30 3b 33 3b 32 35 4d
 e2e_check "click on the [ESC] button ends the demo" e2e_exited 5
 e2e_cleanup_session
 
+echo "== child process"
+e2e_start -- "$demo"
+e2e_wait_for "KITDEMO" 10
+e2e_keys F2
+e2e_check "child sees the normal terminal" e2e_wait_for "CHILD SHELL" 5
+e2e_check "kit screen gone meanwhile" e2e_wait_gone "KITDEMO" 2
+e2e_type "ok"
+e2e_keys Enter
+e2e_check "screen drawn again after the child" e2e_wait_for "CHILD ENDED 0" 5
+e2e_check "whole screen back" e2e_wait_for "KITDEMO ► ◄" 1
+e2e_keys Escape
+e2e_exited 5
+e2e_cleanup_session
+
 echo "== too small, then enlarged"
 e2e_start -s 60x20 -- "$demo"
 e2e_check "too-small message" e2e_wait_for "Window too small" 10

@@ -1,7 +1,7 @@
 // The CP437 table: every byte has a glyph, and text converts to UTF-8 and back unchanged.
-#include <gtest/gtest.h>
-
 #include "platform/cp437.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,8 @@ TEST(Cp437, ControlCodesShowTheirGlyphs) {
     EXPECT_EQ(cp437::ToUtf8(std::string("\x10\x11\x12\x18\x19\x1a\x1b\x7f")), "►◄↕↑↓→←⌂");
     EXPECT_EQ(cp437::ToUtf8(std::string(1, '\0')), " ");
     EXPECT_EQ("►◄↕"_cp, std::string("\x10\x11\x12"));
-    EXPECT_EQ("Zurück"_cp, std::string("Zur\x81" "ck"));
+    EXPECT_EQ("Zurück"_cp, std::string("Zur\x81"
+                                       "ck"));
 }
 
 TEST(Cp437, CharactersOutsideBecomeQuestionMarks) {
