@@ -37,5 +37,9 @@ bench: all
 	$(BUILD)/bin/bench_micro --benchmark_min_time=0.2
 	bash bench/compare.sh $(BUILD)/bin
 
+# PREFIX (default /usr/local) and DESTDIR as usual; the sample catalog goes to share/rigon/sample.
+install: all
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+
 clean:
 	rm -rf $(BUILD)
