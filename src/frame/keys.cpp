@@ -1,5 +1,6 @@
 // The key wait of every screen: keyboard and mouse polled together, the right button turned
-// into Escape, and the two global quit keys Alt-X and Ctrl-Break.
+// into Escape, and the two global quit keys Alt-X and Ctrl-Break. /X and /B count only as
+// switches of their own, so the loader's /BIN leaves Ctrl-Break working.
 #include "frame/keys.h"
 
 #include <vector>
@@ -36,8 +37,8 @@ void WaitForKey(const std::string& allowed) {
         }
         f.LastKey = kit::ReadKey(250);
         if (f.LastKey.empty()) continue;
-        if (f.LastKey == key::kAltX && !HasSwitch("/X")) EndProgram();
-        if (f.LastKey == key::kCtrlBreak && !HasSwitch("/B")) EndProgram();
+        if (f.LastKey == key::kAltX && !HasWholeSwitch("/X")) EndProgram();
+        if (f.LastKey == key::kCtrlBreak && !HasWholeSwitch("/B")) EndProgram();
         if (!allowed.empty() && !Allowed(allowed, f.LastKey)) {
             kit::Bell();
             f.LastKey.clear();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -77,14 +78,18 @@ std::string CommandLineFrom(const std::string& tail) {
 int LanguageFor(int country_code, const std::string& command_line) {
     int language = 0;
     if (std::string(kGermanCountries).find(Str(country_code)) == std::string::npos) language = 1;
-    if (command_line.find("/SG") != std::string::npos) language = 0;
-    if (command_line.find("/SE") != std::string::npos) language = 1;
+    // Whole switches only: the loader's /SEQ must not switch the texts to English.
+    if (command_line.find("/SG/") != std::string::npos) language = 0;
+    if (command_line.find("/SE/") != std::string::npos) language = 1;
     return language;
 }
 
 void StartUp(Program program, int argc, char** argv, const unsigned char* colour_block) {
     auto& f = F();
     f.program = program;
+    f.Ending = false;
+    f.ErrorTrap = 0;
+    Boxes() = BoxState{};
     InstallErrorTrap();
 
     // 1-2: name, kit, clear screen.
@@ -126,7 +131,7 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
     f.PrintableChars = f.AllChars.substr(32, 223);
 
     // 10: monochrome.
-    f.MonoDisplay = kit::IsMono() || HasSwitch("/M") || kit::GetVideoMode() == 7 ? 1 : 0;
+    f.MonoDisplay = kit::IsMono() || HasWholeSwitch("/M") || kit::GetVideoMode() == 7 ? 1 : 0;
 
     // 11: window 0 is the whole screen with its frame outside it.
     f.Windows[0] = WindowRect{0, 0, f.ScreenRows + 2, 82};

@@ -20,7 +20,8 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
 // The command tail as switches are searched in: upper-cased, without blanks, commas and
 // semicolons, with one "/" appended.
 std::string CommandLineFrom(const std::string& tail);
-// 0 German, 1 English, from the DOS country code and the switches /SG and /SE in command_line.
+// 0 German, 1 English, from the DOS country code and the switches /SG and /SE in command_line
+// (/SE wins when both are given).
 int LanguageFor(int country_code, const std::string& command_line);
 
 }  // namespace frame

@@ -118,4 +118,8 @@ bool HasSwitch(const std::string& sw) {
     return g_frame.CommandLine.find(sw) != std::string::npos;
 }
 
+bool HasWholeSwitch(const std::string& sw) {
+    return g_frame.CommandLine.find(sw + "/") != std::string::npos;
+}
+
 }  // namespace frame

@@ -70,5 +70,7 @@ std::string Str(long value);
 // BASIC's VAL: the leading number of a text (blanks skipped), 0 when there is none.
 double Val(const std::string& text);
 bool HasSwitch(const std::string& sw);  // substring search in CommandLine
+// sw as a switch of its own: followed by the next "/" ("/SE" is not found in "/SEQ/").
+bool HasWholeSwitch(const std::string& sw);
 
 }  // namespace frame

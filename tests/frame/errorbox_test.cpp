@@ -63,7 +63,7 @@ TEST_F(FrameTest, ErrorBoxShowsNumberAndExplanation) {
         EXPECT_EQ(shown.At(head, left).attr, 0x4E);
         std::string row = RowOf(shown, head);
         std::size_t at = row.find(c.head);
-        EXPECT_EQ(shown.At(head, static_cast<int>(at) + 1).attr, 0x4F);  // colour character "O"
+        EXPECT_EQ(shown.At(head, static_cast<int>(at) + 1).attr, 0x4F);         // colour character "O"
         EXPECT_NEAR(static_cast<double>(at), (80 - c.head.size()) / 2.0, 1.0);  // centred
     }
 }

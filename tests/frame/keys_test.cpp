@@ -58,7 +58,8 @@ TEST_F(FrameTest, QuitKeysEndTheProgramUnlessSwitchedOff) {
     } cases[] = {
         {frame::key::kAltX, "/", true},        {frame::key::kAltX, "/X/", false},
         {frame::key::kCtrlBreak, "/", true},   {frame::key::kCtrlBreak, "/B/", false},
-        {frame::key::kCtrlBreak, "/X/", true},
+        {frame::key::kCtrlBreak, "/X/", true}, {frame::key::kCtrlBreak, "/BIN/", true},
+        {frame::key::kAltX, "/X/B/", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command_line);

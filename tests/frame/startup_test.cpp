@@ -44,8 +44,9 @@ TEST(Language, CountryCodesAndSwitches) {
         std::string command_line;
         int language;
     } cases[] = {
-        {49, "/", 0}, {43, "/", 0}, {41, "/", 0},   {3, "/", 0},     {4, "/", 0},        {1, "/", 1},
-        {44, "/", 1}, {33, "/", 1}, {1, "/SG/", 0}, {49, "/SE/", 1}, {49, "/SE/SG/", 1}, {1, "/SG/SE/", 1},
+        {49, "/", 0},       {43, "/", 0},      {41, "/", 0},     {3, "/", 0},     {4, "/", 0},
+        {1, "/", 1},        {44, "/", 1},      {33, "/", 1},     {1, "/SG/", 0},  {49, "/SE/", 1},
+        {49, "/SE/SG/", 1}, {1, "/SG/SE/", 1}, {49, "/SEQ/", 0}, {1, "/SGX/", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frame::LanguageFor(c.country, c.command_line), c.language)
@@ -129,7 +130,7 @@ void WaitForever() {
 void ReturnAtOnce() {}
 
 int RunFrame(frame::Program program, const std::filesystem::path& dir, std::vector<std::string> args,
-        void (*main_code)(), int shadow_attr = 0x80) {
+             void (*main_code)(), int shadow_attr = 0x80) {
     args.insert(args.begin(), (dir / "prog").string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
