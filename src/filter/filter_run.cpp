@@ -33,8 +33,9 @@ void DeleteQuietly(const std::string& dos_path) {
 
 bool RotateResult() {
     const std::string result = InProgramDir(kResultFile);
+    // The trap catches one error once armed, so each step arms it anew.
+    DeleteQuietly(InProgramDir(kBackupFile));
     frame::ArmTrap();
-    dos::DeleteFile(InProgramDir(kBackupFile));
     dos::RenameFile(result, InProgramDir(kBackupFile));
     const int caught = frame::F().ErrorTrap;
     frame::F().ErrorTrap = 0;
@@ -99,8 +100,8 @@ void RunFilter(char kind) {
     const std::string result = InProgramDir(kResultFile);
     frame::ArmTrap();
     dos::CreateEmpty(result);
-    dos::DeleteFile(result);
     f.ErrorTrap = 0;
+    DeleteQuietly(result);
 
     std::string text;
     frame::ArmTrap();

@@ -6,13 +6,10 @@
 #include "frame/boxes.h"
 #include "frame/leave.h"
 #include "frame/popup.h"
+#include "frame/reader.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
-#if __has_include("frame/reader.h")
-#include "frame/reader.h"
-#define FILTER_HAS_READER 1
-#endif
 
 namespace filter {
 
@@ -27,12 +24,7 @@ void PrintCentred(int row, const std::string& text, int attr) {
 }
 
 void ShowFile(const char* name, const std::string& title) {
-#ifdef FILTER_HAS_READER
     frame::ReadTextFile(frame::F().ProgramDir + name, title);
-#else
-    (void)name;
-    (void)title;
-#endif
 }
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "frame/boxes.h"
+#include "frame/help.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
-#if __has_include("frame/help.h")
-#include "frame/help.h"
-#define FRAME_POPUP_HAS_HELP 1
-#endif
 
 namespace frame {
 
@@ -142,12 +139,6 @@ std::vector<std::string> KeysOfPairs(const std::string& pairs) {
     return keys;
 }
 
-void HelpRequest() {
-#ifdef FRAME_POPUP_HAS_HELP
-    ShowHelp(Msg(47));
-#endif
-}
-
 }  // namespace
 
 MenuState& Menu() {
@@ -239,7 +230,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
                 break;
             }
         } else if (k == key::kF1) {
-            HelpRequest();
+            ShowHelp(Msg(47));
         } else if (k == key::kHome) {
             selection = NextSelectable(items, 1, +1);
         } else if (k == key::kEnd) {

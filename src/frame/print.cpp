@@ -21,11 +21,18 @@ namespace {
 PrinterSettings g_printer;
 
 constexpr int kOutOfPaper = 27;
-constexpr int kDeviceUnavailable = 68;
 
 std::string Text(const std::string& german, const std::string& english) {
     return F().Language == 1 ? english : german;
 }
+// Message 113; the filter leaves the catalog's entries of the table empty, so the text is also
+// held here.
+std::string NewSheetText() {
+    if (!Msg(113).empty()) return Msg(113);
+    return Text("0|0|0WENN NEUES BLATT BEREIT, BITTE MIT (ESC) BESTÄTIGEN|0|0|"_cp,
+                "0|0|0WHEN NEW PAPER IS READY PLEASE CONFIRM WITH (ESC)|0|0|");
+}
+
 }  // namespace
 
 PrinterSettings& Printer() {
@@ -67,12 +74,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
         st.Language == 1 ? "REALLY PRINT" + count + " LINES ?" : "WIRKLICH" + count + " ZEILEN AUSGEBEN ?");
     if (st.LastKeyUpper != "J") return;
 
-    const int port = PrinterPort();
-    if (port < 1 || port > 3) {
-        RaiseError(kDeviceUnavailable);
-        return;
-    }
-    if (!dos::PrinterOpen(port)) return;
+    if (!dos::PrinterOpen(PrinterPort())) return;
     WaitBox(0, 0, Text("« DIE AUSGABE LÄUFT »"_cp, "« PRINTING IN PROGRESS »"_cp));
 
     const int page_length = PageLength();
@@ -106,7 +108,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
             break;
         }
         st.ErrorTrap = 0;
-        if (sheet_done && by_hand && i < last) InfoBox(0, 0, 60, Msg(113));
+        if (sheet_done && by_hand && i < last) InfoBox(0, 0, 60, NewSheetText());
     }
 
     CloseBox();

@@ -8,9 +8,11 @@
 
 #include "frame/boxes.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
 
@@ -88,7 +90,7 @@ TEST_F(Popup, MonochromeUsesLevelFive) {
     for (int level = 1; level <= 4; ++level) {
         frame::Boxes() = frame::BoxState{};
         int sel = 2;
-        EXPECT_EQ(Run("AEins|BZwei|", {kReturn}, sel, level), 'B');
+        EXPECT_EQ(Run("EEins|ZZwei|", {kReturn}, sel, level), 'Z');
         EXPECT_EQ(screen::AttrAt(ItemRow(1), kLeft + 3), LevelColour(5, 4)) << level;
         EXPECT_EQ(screen::AttrAt(ItemRow(1), kLeft + 2), LevelColour(5, 5)) << level;
         EXPECT_EQ(screen::AttrAt(ItemRow(2), kLeft + 3), LevelColour(5, 6)) << level;
@@ -110,7 +112,7 @@ TEST_F(Popup, SelectionBarMoves) {
         {"up skips a separator", "AEins|-|BZwei|", 3, {kUp, kReturn}, 'A', 1},
         {"up on the first item wraps", "AEins|BZwei|CDrei|", 1, {kUp, kReturn}, 'C', 3},
         {"down on the last item wraps", "AEins|BZwei|CDrei|", 3, {kDown, kReturn}, 'A', 1},
-        {"up wraps over a separator at the end", "AEins|BZwei|═|", 1, {kUp, kReturn}, 'B', 2},
+        {"up wraps over a separator at the end", "AEins|BZwei|═|"_cp, 1, {kUp, kReturn}, 'B', 2},
         {"home and end", "AEins|BZwei|CDrei|", 2, {kEnd, kReturn}, 'C', 3},
         {"home", "AEins|BZwei|CDrei|", 3, {kHome, kReturn}, 'A', 1},
         {"down skips a disabled item", "AEins|@Gesperrt|CDrei|", 1, {kDown, kReturn}, 'C', 3},
@@ -201,6 +203,18 @@ TEST_F(Popup, LeftAndRightMoveTheMenuBarColumn) {
         EXPECT_TRUE(frame::Menu().MenuExtraKeys.empty());
         EXPECT_EQ(kit::ReadKey(0), kReturn) << "Return opens the neighbouring menu";
     }
+}
+
+TEST_F(Popup, F1ShowsHelpAndTheMenuStaysOpen) {
+    dos::Reset();
+    dos::MapDrive('C', SAMPLE_DIR);
+    frame::F().ProgramDir = "C:\\";
+    frame::F().ProgramName = "KATALOG";
+    frame::FillMessages();
+    int sel = 2;
+    EXPECT_EQ(Run("AEins|BZwei|", {frame::key::kF1, kEsc, kReturn}, sel), 'B');
+    EXPECT_EQ(sel, 2);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 1);
 }
 
 TEST_F(Popup, OrdinaryExtraKeyEndsTheMenu) {
