@@ -33,8 +33,8 @@ void DrawLeaveBars(const std::string& message) {
 }
 
 // Runs a child (mode 0) or replaces the program (mode 1) with the terminal handed over. A
-// failure is reported only after the screen is back, so that its error box can be seen.
-void RunOutside(const std::string& command_line, int mode) {
+// failure is returned, to be reported once the screen is back.
+int RunOutside(const std::string& command_line, int mode) {
     int trap_before = F().ErrorTrap;
     ArmTrap();
     kit::SuspendForChild();
@@ -45,7 +45,7 @@ void RunOutside(const std::string& command_line, int mode) {
     kit::ResumeAfterChild();
     int error = F().ErrorTrap;
     F().ErrorTrap = trap_before;
-    if (error > 0) RaiseError(error);
+    return error > 0 ? error : 0;
 }
 
 std::vector<std::string> ScreenLinesAboveCursor() {
@@ -81,12 +81,13 @@ void LeaveProgram(int ask_parameters, const std::string& command, int mode) {
     kit::Locate(4, 1);
 
     if (mode == 2) return;
-    RunOutside(TrimRight(command + parameters), mode);
+    int error = RunOutside(TrimRight(command + parameters), mode);
     kit::SetScreenLines(f.ScreenRows);
     kit::ScreenRestore(1, 1, saved);
     kit::MouseRange(f.Current.top, f.Current.left, f.Current.top + f.Current.height - 1,
                     f.Current.left + f.Current.width - 1);
     f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
+    if (error) RaiseError(error);
 }
 
 void EndProgram() {

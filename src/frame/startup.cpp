@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -86,6 +87,9 @@ int LanguageFor(int country_code, const std::string& command_line) {
 void StartUp(Program program, int argc, char** argv, const unsigned char* colour_block) {
     auto& f = F();
     f.program = program;
+    f.Ending = false;
+    f.ErrorTrap = 0;
+    Boxes() = BoxState{};
     InstallErrorTrap();
 
     // 1-2: name, kit, clear screen.

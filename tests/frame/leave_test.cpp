@@ -94,6 +94,30 @@ TEST_F(LeaveTest, ChildRunsOnTheStartRowsAndTheScreenComesBack) {
     EXPECT_EQ(con->bells(), 0);
 }
 
+TEST_F(LeaveTest, ParametersFollowTheCommand) {
+    auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    dos::Reset();
+    con->Keys("Hallo Welt>OUT.TXT\r");
+    frame::LeaveProgram(1, "ECHO", 0);
+    std::filesystem::current_path(cwd);
+    std::ifstream in(dir / "OUT.TXT", std::ios::binary);
+    std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(out, "Hallo Welt\r\n");
+    EXPECT_EQ(con->suspends(), 1);
+}
+
+TEST_F(LeaveTest, FailedChildShowsItsErrorOnTheRestoredScreen) {
+    kit::PrintAt(10, 1, "Vorher", 0x1E);
+    con->Key(frame::key::kEsc);
+    frame::LeaveProgram(0, "C:\\NO\\SUCH\\PROGRAM.EXE", 1);  // exec fails and returns
+    EXPECT_GT(frame::F().ErrorTrap, 0);
+    ASSERT_FALSE(con->snapshots.empty());
+    const auto& shown = Waiting();
+    EXPECT_GT(frametest::FindRow(shown, "FEHLER-NUMMER"), 0);
+    EXPECT_EQ(frametest::FindRow(shown, "Vorher"), 10);
+}
+
 TEST_F(LeaveTest, ShellMessageAndParameterLine) {
     struct Case {
         std::string command, message;
