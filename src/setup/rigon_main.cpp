@@ -43,12 +43,6 @@ void TitleScreen() {
     kit::Locate(3, 1);
 }
 
-std::string BatchName() {
-    const std::string& cl = frame::F().CommandLine;
-    std::string word = cl.substr(0, cl.find('/'));
-    return word.substr(0, word.find('.'));
-}
-
 void RigonMain() {
     TitleScreen();
     Say(" LOAD RIGON.DAT");
@@ -66,9 +60,7 @@ void RigonMain() {
     LoadScreenTexts();
 
     const std::string file_argument = catbuild::FileArgument();
-    if (!file_argument.empty()) {
-        catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
-    }
+    if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
     WaitScreen();
 }
 

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "frame/state.h"
-#include "platform/console/console.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "screenkit/kit.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
@@ -32,10 +32,9 @@ void ForEachValue(SetupState& s, const std::function<void(std::string&)>& visit)
 
 // The catalog program started after the last save when the installation asked for it.
 void RunCatalogProgram() {
-    console::Console* c = console::Current();
-    if (c) c->Suspend();
+    kit::SuspendForChild();
     dos::RunChild("KATALOG");
-    if (c) c->Resume();
+    kit::ResumeAfterChild();
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ TEST_F(Conversion, ModeOneTestsTheArchiveAttributeModeTwoConvertsAll) {
     for (const auto& c : cases) {
         Description("FIRST", "one\r\n", 32);
         Description("SECOND", "two\r\n", 33);
-        dos::DeleteFile("C:\\KAT\\SECOND.KAT");
-        dos::LastError();
+        fs::remove(dir_ / "KAT" / "SECOND.KAT");
         Run(c.mode);
         EXPECT_EQ(Read("C:\\KAT\\FIRST.KAT"), "one\xff") << c.mode;
         EXPECT_EQ(Attributes("FIRST"), 0) << c.mode;
@@ -186,13 +185,14 @@ TEST_F(Conversion, MoreThan400FilesAreAllConverted) {
 TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     Description("DISK1", "neu\r\n");
     ASSERT_TRUE(dos::WriteFile("C:\\KAT\\DISK1.KAT", "alt\xff"));
-    dos::InjectWriteFault(61, 2);
-    console_->Key(frame::key::kEsc);  // the error box
+    ASSERT_TRUE(dos::SetAttributes("C:\\KAT\\DISK1.KAT", 1));  // read-only: the write is refused
+    console_->Key(frame::key::kEsc);                           // for the error box
     Run(1);
     EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
     EXPECT_EQ(Attributes("DISK1"), 32);
     EXPECT_EQ(catbuild::Conversion().ConversionTable.at(0).Records, "");
-    EXPECT_EQ(dos::LastError(), 61);
+    EXPECT_NE(dos::LastError(), 0);
+    EXPECT_TRUE(console_->pending().empty());
 }
 
 TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
