@@ -27,7 +27,6 @@ struct EditorState {
     // The menu texts of the data file.
     std::string BarText, FileMenu, SetMenu, ElementMenu, ShadowMenu, SideMenu, WidthMenu, ColourMenu;
     std::string InfoMenu;
-    int StartRowsFound = 25;  // screen lines found at start, restored on leaving
 };
 
 EditorState& Ed();

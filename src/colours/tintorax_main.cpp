@@ -79,7 +79,6 @@ void StartEditor() {
     TakeDataFile(f.FieldBuffer, own);
     f.FieldBuffer.clear();
     f.FieldSeparator.assign(1, '|');
-    Ed().StartRowsFound = f.StartRows;
     TakeShadows();
     ApplyStartLines();
 }
