@@ -25,10 +25,10 @@ void WindowStackInit();
 // exit screen and the .END lines stay visible as they did on DOS.
 void KitShutdown();
 void KitAfterExit(const std::vector<std::string>& lines);
-// Hands the terminal to a child process (shell, editor, DOS command) and takes it back: after
-// KitResume the whole screen is drawn again.
-void KitSuspend();
-void KitResume();
+// Around a child process that uses the terminal (DOS shell, another program): hands the
+// terminal over, and takes it back with the whole screen redrawn.
+void SuspendForChild();
+void ResumeAfterChild();
 
 // ---- Screen --------------------------------------------------------------------------------
 int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)

@@ -61,9 +61,9 @@ int main() {
         kit::PrintAt(18, 2, line, 0x07);
         if (k == "\x1b" || k == std::string(2, '\0')) break;
         if (k == std::string("\0<", 2)) {
-            kit::KitSuspend();
+            kit::SuspendForChild();
             int rc = std::system("printf 'CHILD SHELL\\n'; read answer; echo \"$answer\" > /dev/null");
-            kit::KitResume();
+            kit::ResumeAfterChild();
             kit::PrintAt(20, 2, "CHILD ENDED " + std::to_string(rc), 0x07);
         }
     }
