@@ -75,6 +75,17 @@ e2e_bytes 1b 5b 3c 30 3b 33 3b 32 35 4d
 e2e_check "click on the [ESC] button ends the demo" e2e_exited 5
 e2e_cleanup_session
 
+echo "== field editor"
+e2e_start -- "$demo"
+e2e_wait_for "KITDEMO" 10
+e2e_keys F3
+e2e_check "form shown" e2e_wait_for "12.50" 5
+e2e_keys End; e2e_type "de"; e2e_keys Home IC; e2e_type "x"; e2e_keys IC Down; e2e_type "0725"; e2e_keys Enter
+e2e_check "edited in the terminal" e2e_wait_for "FORM [XabcDE    ] [07.25] 13" 5
+e2e_keys Escape
+e2e_exited 5
+e2e_cleanup_session
+
 echo "== child process"
 e2e_start -- "$demo"
 e2e_wait_for "KITDEMO" 10
