@@ -1,17 +1,84 @@
-// Placeholder main code: shows the program is alive and ends on Escape.
+// The set-up editor's main code: loads RIGON.DAT, backs up, tests and rewrites RIGON.INI,
+// reads RIGON.ASP, then runs the unattended conversion named on the command line or waits in
+// the editor's first screen.
 #include "setup/rigon_main.h"
 
-#include <string>
-
+#include "build/convert.h"
+#include "frame/keys.h"
+#include "frame/leave.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
 #include "screenkit/kit.h"
+#include "setup/numbers.h"
+#include "setup/settings.h"
+#include "setup/setup_files.h"
 
 namespace setup {
 
+namespace {
+
+void Say(const std::string& line) {
+    kit::PrintLine(line, 7);
+    kit::Refresh();
+}
+
+// Until the main menu exists: the background of the editor and a key line; Esc ends.
+void WaitScreen() {
+    const auto& g = S().GeneralSettings;
+    const int rows = frame::F().ScreenRows;
+    unsigned char fill = g[4].empty() ? ' ' : static_cast<unsigned char>(g[4][0]);
+    kit::FillBox(2, 1, rows - 1, 80, fill, frame::ColourFor(IntOf(g[5]) & 255, 7));
+    kit::PrintAt(rows, 1, std::string(80, ' '), frame::ColourFor(0x70, 0x70));
+    kit::PrintAt(rows, 2, frame::F().Language == 0 ? "ESC = Programm beenden"_cp : "ESC = End the program"_cp,
+                 frame::ColourFor(0x70, 0x70));
+    frame::WaitForKey(frame::key::kEsc);
+    frame::EndProgram();
+}
+
+}  // namespace
+
+void TitleScreen() {
+    kit::Cls(7);
+    kit::PrintAt(1, 1, " RIGON  Katalog-Setup  Version 1.0  1995"_cp, 14);
+    kit::Locate(3, 1);
+}
+
+void ReloadMenuFile() {
+    TitleScreen();
+    Say(" LOAD RIGON.INI");
+    LoadMenuFile();
+    Say(" TEST RIGON.INI");
+    TestMenuFile();
+    Say(" SAVE RIGON.INI");
+    SaveMenuFile();
+}
+
+void EditMenuFile() {
+    const std::string editor = dos::EditorCommand(S().GeneralSettings[1]);
+    frame::LeaveProgram(0, editor + " " + SetupPath("RIGON.INI"), 0);
+    ReloadMenuFile();
+}
+
 void RigonMain() {
-    for (;;) {
-        std::string k = kit::ReadKey(-1);
-        if (k == "\x1b" || k == std::string(2, '\0')) return;
-    }
+    TitleScreen();
+    Say(" LOAD RIGON.DAT");
+    LoadSetupData();
+    frame::F().LeaveHook = &SaveSetupData;  // from now on every leave saves the settings
+    Say(" LOAD RIGON.INI");
+    LoadMenuFile();
+    Say(" DEL  RIGON.OLD");
+    Say(" REN  RIGON.INI RIGON.OLD");
+    BackupMenuFile();
+    Say(" TEST RIGON.INI");
+    TestMenuFile();
+    Say(" SAVE RIGON.INI");
+    SaveMenuFile();
+    LoadScreenTexts();
+
+    const std::string file_argument = catbuild::FileArgument();
+    if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
+    WaitScreen();
 }
 
 }  // namespace setup

@@ -1,8 +1,16 @@
-// The program's own main code, entered from the frame's start-up.
+// The set-up editor's own main code, entered from the frame's start-up: the settings start-up
+// with its printed lines, then the unattended conversion or the editor.
 #pragma once
 
 namespace setup {
 
 void RigonMain();
+// Clears the screen in white on black and prints the editor's title line on row 1.
+void TitleScreen();
+// The external editor (general setting 1) on RIGON.INI through LeaveProgram; afterwards the
+// title screen and LOAD, TEST and SAVE of RIGON.INI again, without a new backup.
+void EditMenuFile();
+// The second half of EditMenuFile: title screen, LOAD, TEST, SAVE with their printed lines.
+void ReloadMenuFile();
 
 }  // namespace setup

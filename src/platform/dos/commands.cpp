@@ -232,6 +232,7 @@ int CopyOne(const std::string& from, const std::string& to, bool verify) {
     if (int err = HostRead(from, bytes)) return err;
     if (int err = HostWriteAtomic(to, bytes)) return err;
     KeepTime(from, to);
+    ForgetAttributes(to);  // a copy is a new file: archive set
     if (verify) {
         std::string back;
         if (HostRead(to, back) != 0 || back != bytes) return -2;
@@ -386,7 +387,7 @@ int Xcopy(const Args& a, std::string& out) {
         std::string name = tmpl.empty() ? f.short_name : ApplyTemplate(tmpl, f.short_name);
         std::string host;
         err = Resolve(JoinDos(dst_dir, name), host);
-        out += AbsoluteDos(JoinDos(src_dir, f.short_name)) + kEol;
+        out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
         if (!err) err = CopyOne(f.host, host, verify);
         if (err) {
             out += (err == -1   ? std::string(" File cannot be copied onto itself")

@@ -81,12 +81,15 @@ std::string CurrentHostDir() {
     return "/";
 }
 
+// A redirection that cannot be opened sends the output nowhere rather than onto the screen.
 int OpenRedirect(const std::string& target, bool out, bool append) {
-    if (IsNulDevice(target)) return ::open("/dev/null", out ? O_WRONLY : O_RDONLY);
+    int fd = -1;
     std::string host;
-    if (Resolve(target, host) != 0) return -1;
-    if (!out) return ::open(host.c_str(), O_RDONLY);
-    return ::open(host.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0666);
+    if (!IsNulDevice(target) && Resolve(target, host) == 0)
+        fd = out ? ::open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)
+                 : ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fd = ::open("/dev/null", (out ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    return fd;
 }
 
 int RunBatch(const std::string& host) {

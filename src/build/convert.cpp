@@ -1,0 +1,200 @@
+// The conversion run: the DIR listing, the archive test, coding each description file into its
+// catalog file, clearing the attributes of the converted files and writing RIGON.TAB.
+#include "build/convert.h"
+
+#include <array>
+
+#include "build/coding.h"
+#include "build/listing.h"
+#include "build/table.h"
+#include "frame/boxes.h"
+#include "frame/keys.h"
+#include "frame/leave.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+
+namespace catbuild {
+
+namespace {
+
+enum Text {
+    kDirText,
+    kConvertText,
+    kSourceText,
+    kTargetText,
+    kTableText,
+    kDoneText,
+    kRefusedText,
+    kTextCount
+};
+
+// German and English texts of the work box.
+const std::array<std::array<std::string, 2>, kTextCount>& Texts() {
+    static const std::array<std::array<std::string, 2>, kTextCount> texts = {{
+        {"In der ASCII-Datei...[RIGON.DIR] steht ein Inhaltsverzeichnis..."_cp,
+         "The ASCII file...[RIGON.DIR] holds a table of contents..."_cp},
+        {"Die einzelnen TXT-Dateien werden zu KAT-Dateien convertiert..."_cp,
+         "The TXT files are being converted to KAT files..."_cp},
+        {" QUELLDATEI..."_cp, " SOURCE FILE.."_cp},
+        {" ZIELDATEI...."_cp, " TARGET FILE.."_cp},
+        {"In der ASCII-Datei...[RIGON.TAB] steht eine Vergleichstabelle..."_cp,
+         "The ASCII file...[RIGON.TAB] holds a comparison table..."_cp},
+        {"Der Durchlauf ist fertig...(Weiter mit RETURN)"_cp,
+         "The run is finished...(Continue with RETURN)"_cp},
+        {"Dateiname abgelehnt: nur ein Name oder Muster, ohne Laufwerk und Pfad"_cp,
+         "File name refused: a name or pattern only, without drive or path"_cp},
+    }};
+    return texts;
+}
+
+const std::string& T(Text t) {
+    return Texts()[t][frame::F().Language == 1 ? 1 : 0];
+}
+
+constexpr int kBoxWidth = 76;
+constexpr int kBoxHeight = 14;
+constexpr int kBoxColour = 0x70;
+constexpr int kNoteColour = 113;
+constexpr int kDoneColour = 118;
+constexpr int kRefusedColour = 116;
+
+// A status row of the box: the text from column 1, the rest of the row blank.
+void StatusRow(int row, const std::string& text) {
+    std::string line = text;
+    line.resize(kBoxWidth - 2, ' ');
+    frame::PrintBoxLine(row, 1, kBoxColour, line);
+}
+
+long long LengthOnDisk(const std::string& dos_path) {
+    return dos::FileExists(dos_path) ? dos::FileLength(dos_path) : 0;
+}
+
+std::string BaseName(const std::string& path) {
+    std::size_t slash = path.rfind('\\');
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+// Converts one listed file when its attributes allow it; fills in the entry's record count.
+void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled) {
+    const std::string dir = frame::F().ProgramDir;
+    const std::string source = dir + entry.SourcePath;
+    const std::string target = dir + entry.TargetPath;
+    int attributes = 0;
+    if (!dos::FileExists(source) || !dos::GetAttributes(source, attributes)) return;
+    if (mode == 2) attributes = 32;
+    if (attributes != 32) return;  // archive alone: changed since the last run, and a plain file
+
+    StatusRow(6, T(kSourceText) + source);
+    StatusRow(7, "");
+    std::vector<std::string> coded;
+    if (!ReadDescription(source, coded)) return;
+    StatusRow(7, T(kTargetText) + target);
+    // The new catalog file replaces the old one only when it was written completely; a failed
+    // write shows its error and keeps the archive attribute, so the next run tries again.
+    if (!dos::WriteFile(target, CatalogBytes(coded, scrambled))) return;
+    entry.Records = std::to_string(coded.size());
+    dos::SetAttributes(source, 0);
+}
+
+void WriteComparisonTable() {
+    const std::string dir = frame::F().ProgramDir;
+    std::vector<TableRow> rows;
+    for (const ConversionEntry& e : Conversion().ConversionTable) {
+        TableRow row;
+        row.source_name = BaseName(e.SourcePath);
+        row.source_length = LengthOnDisk(dir + e.SourcePath);
+        row.target_name = BaseName(e.TargetPath);
+        row.target_length = LengthOnDisk(dir + e.TargetPath);
+        row.records = e.Records.empty() ? 0 : std::stol(e.Records);
+        rows.push_back(row);
+    }
+    dos::WriteFile(dir + "RIGON.TAB", ComparisonTable(rows));
+}
+
+void RunConversion(int mode, const std::string& mask, int scramble_flag, bool unattended) {
+    ResetConversion();
+    ConversionState& c = Conversion();
+    c.ConversionMode = mode;
+    c.ConversionMask = mask;
+    const std::string dir = frame::F().ProgramDir;
+    const int saved_trap = frame::F().ErrorTrap;
+    frame::F().ErrorTrap = 0;  // failures of this run show the error box
+
+    frame::OpenBox(0, 0, kBoxHeight, kBoxWidth, kBoxColour, 2);
+    if (mask.empty() || MaskFromArgument(mask) != mask) {
+        frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
+    } else {
+        frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));
+        dos::RunCommand("DIR " + dir + "TXT\\" + mask + ".TXT > " + dir + "RIGON.DIR");
+        frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
+        std::string listing;
+        dos::ReadFile(dir + "RIGON.DIR", listing);
+        const std::vector<std::string> names = ListingNames(listing);
+        if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
+        for (const std::string& name : names) {
+            c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
+            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0);
+        }
+        frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
+        WriteComparisonTable();
+    }
+    frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
+    // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
+    frame::WaitForKey(unattended ? frame::key::kReturn + frame::key::kCtrlBreak : frame::key::kReturn);
+    frame::CloseBox();
+    frame::F().ErrorTrap = saved_trap;
+}
+
+}  // namespace
+
+ConversionState& Conversion() {
+    static ConversionState state;
+    return state;
+}
+
+void ResetConversion() {
+    Conversion() = ConversionState{};
+}
+
+bool ReadDescription(const std::string& dos_path, std::vector<std::string>& coded_lines) {
+    coded_lines.clear();
+    dos::TextReader reader;
+    if (!dos::OpenText(dos_path, reader)) return false;
+    std::size_t eof_mark = reader.data.find('\x1a');
+    if (eof_mark != std::string::npos) reader.data.resize(eof_mark);
+    std::string line;
+    while (static_cast<int>(coded_lines.size()) < kMaxDescriptionLines && !reader.Eof() &&
+           dos::ReadLine(reader, line)) {
+        std::string coded = CleanLine(line);
+        PackLine(coded);
+        coded_lines.push_back(std::move(coded));
+    }
+    return true;
+}
+
+std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled) {
+    std::string bytes;
+    for (const std::string& line : coded_lines) {
+        bytes += scrambled ? CatalogSubstitution(line) : line;
+        bytes += kRecordEnd;
+    }
+    return bytes;
+}
+
+void ConvertDescriptions(int mode, const std::string& mask, int scramble_flag) {
+    RunConversion(mode, mask, scramble_flag, false);
+}
+
+std::string FileArgument() {
+    const std::string& line = frame::F().CommandLine;
+    return line.substr(0, line.find('/'));
+}
+
+void UnattendedConversion(const std::string& file_argument, int scramble_flag) {
+    RunConversion(1, MaskFromArgument(file_argument), scramble_flag, true);
+    frame::EndProgram();
+}
+
+}  // namespace catbuild

@@ -1,0 +1,48 @@
+// The description conversion: every description file TXT\name.TXT that matches a mask becomes
+// the catalog file KAT\name.KAT, listed in RIGON.DIR and compared in RIGON.TAB, with a work box
+// on the screen. Runs from the set-up editor's menu or unattended from the command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace catbuild {
+
+inline constexpr int kMaxDescriptionLines = 5000;  // lines after these are not read
+
+// One listed description file. Paths are relative to the program directory.
+struct ConversionEntry {
+    std::string SourcePath;  // "TXT\DISK0001.TXT"
+    std::string TargetPath;  // "KAT\DISK0001.KAT"
+    std::string Records;     // records written, as decimal text; "" when not converted
+};
+
+// State of the latest run (the table grows with the listing; it has no fixed limit).
+struct ConversionState {
+    int ConversionMode = 1;  // 1 only files with the archive attribute alone set, 2 every file
+    std::string ConversionMask = "*";
+    std::vector<ConversionEntry> ConversionTable;
+};
+
+ConversionState& Conversion();
+void ResetConversion();
+
+// Reads a description file (DOS text: Ctrl-Z ends it) into coded lines: each line cleaned and
+// run-length coded, at most kMaxDescriptionLines. False when the file cannot be read.
+bool ReadDescription(const std::string& dos_path, std::vector<std::string>& coded_lines);
+// The bytes of a catalog file: each line, through the substitution when scrambled, then 255.
+std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled);
+
+// The conversion run with its work box; returns after RETURN with the box closed. mode 1 or 2,
+// mask a name pattern ("*", "DISK*"; anything else is refused on screen), scramble_flag the
+// general setting 29 as a number.
+void ConvertDescriptions(int mode, const std::string& mask, int scramble_flag);
+
+// The file argument of the command line: the part of frame::F().CommandLine before its first
+// "/" ("" when the program was started without a file name).
+std::string FileArgument();
+// The unattended run: converts the description files matching file_argument (cut at its first
+// ".") with the archive test, then ends the program through frame::EndProgram.
+[[noreturn]] void UnattendedConversion(const std::string& file_argument, int scramble_flag);
+
+}  // namespace catbuild

@@ -1,0 +1,144 @@
+// RIGON.INI, the heading-menu file: loading, the backup as RIGON.OLD, the TEST step that
+// normalises the 21 blocks of 20 entry lines in place and builds the menus from them, and
+// saving. Entry lines have fixed columns; a line too short for a column reads as blanks
+// there and keeps its length when columns are written.
+#include <string_view>
+
+#include "frame/errors.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "setup/settings.h"
+#include "setup/setup_files.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kFirstBlockLine = 38;  // line of entry 1 of block 0
+constexpr int kBlockStride = 24;     // 20 entry lines and 4 free lines
+
+// count characters from 1-based column col; positions past the end of the line read as blanks.
+std::string Columns(const std::string& line, int col, int count) {
+    std::string out(count, ' ');
+    for (int i = 0; i < count; ++i) {
+        std::size_t pos = static_cast<std::size_t>(col - 1 + i);
+        if (pos < line.size()) out[i] = line[pos];
+    }
+    return out;
+}
+
+// Writes text over the line from 1-based column col; the line's length stays as it was.
+void WriteColumns(std::string& line, int col, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t pos = static_cast<std::size_t>(col - 1) + i;
+        if (pos >= line.size()) return;
+        line[pos] = text[i];
+    }
+}
+
+bool IsSeparatorKey(char c) {
+    static const std::string kSeparators = "-=─═≡∙·■"_cp;
+    return kSeparators.find(c) != std::string::npos;
+}
+
+bool IsOneOf(const std::string& ext, std::initializer_list<std::string_view> list) {
+    for (auto e : list)
+        if (ext == e) return true;
+    return false;
+}
+
+void RemoveAll(std::string& s, const std::string& what) {
+    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
+}
+
+}  // namespace
+
+void LoadMenuFile() {
+    SetupState& s = S();
+    s.MenuLines.assign(kMaxMenuLines + 1, std::string());
+    s.MenuLineCount = 0;
+    s.MenuLoaded = false;
+    dos::TextReader r;
+    if (!dos::OpenText(SetupPath("RIGON.INI"), r)) return;
+    s.MenuLoaded = true;
+    std::string line;
+    while (!r.Eof() && dos::ReadLine(r, line)) {
+        if (s.MenuLineCount == kMaxMenuLines) {
+            frame::RaiseError(9);  // more lines than the heading-menu table holds
+            return;
+        }
+        s.MenuLines[++s.MenuLineCount] = line;
+    }
+}
+
+void BackupMenuFile() {
+    // Copied rather than renamed, so that RIGON.INI stays in place until its normalised form
+    // has been written completely. Without a RIGON.INI the last backup is kept.
+    if (RunsFromFloppy()) return;
+    const std::string ini = SetupPath("RIGON.INI");
+    if (!dos::FileExists(ini)) return;
+    frame::ArmTrap();
+    std::string bytes;
+    if (dos::ReadFile(ini, bytes)) dos::WriteFile(SetupPath("RIGON.OLD"), bytes);
+    frame::F().ErrorTrap = 0;
+}
+
+std::string TestMenuLine(std::string& line, std::string& file_reference) {
+    std::string ext = cp437::Upper(Columns(line, 12, 4));
+    if (!IsOneOf(ext, {".KAT", ".EXE", ".COM", ".PCX"})) ext = ".KAT";
+    WriteColumns(line, 12, ext);
+    if (ext != ".KAT") {
+        WriteColumns(line, 16, ",N");
+        WriteColumns(line, 18, ",N");
+    }
+    std::string flag1 = cp437::Upper(Columns(line, 17, 1));
+    if (flag1 != "J") flag1 = "N";
+    WriteColumns(line, 16, "," + flag1);
+    std::string flag2 = cp437::Upper(Columns(line, 19, 1));
+    if (flag2 != "N") flag2 = "J";
+    WriteColumns(line, 18, "," + flag2);
+
+    std::string name = cp437::Upper(Columns(line, 4, 8));
+    const char key = Columns(line, 21, 1)[0];
+    std::string text = line.size() > 22 ? line.substr(22) : std::string();
+    if (IsSeparatorKey(key)) {
+        name = std::string(8, ' ');
+        text = std::string(80, ' ');
+    } else if (key == '@') {
+        name = std::string(8, ' ');
+    }
+    WriteColumns(line, 3, "=" + name);
+    WriteColumns(line, 22, "," + text);
+
+    file_reference = frame::TrimBoth(name) + ext + "|" + flag1 + flag2;
+    return std::string(1, key) + frame::TrimBoth(text) + "|";
+}
+
+void TestMenuFile() {
+    SetupState& s = S();
+    for (int b = 0; b < kMenuBlocks; ++b) {
+        std::string menu;
+        for (int e = 1; e <= kBlockEntries; ++e) {
+            int n = kFirstBlockLine + kBlockStride * b + (e - 1);
+            menu += TestMenuLine(s.MenuLines[n], s.FileReferences[b][e]);
+        }
+        RemoveAll(menu, " |");  // empty entries
+        int items = 0;
+        for (char c : menu) items += c == '|';
+        s.MenuStrings[b] = menu;
+        s.ItemCounts[b] = items;
+    }
+    s.MainMenu = s.MenuStrings[0];
+    s.MainItemCount = s.ItemCounts[0];
+}
+
+void SaveMenuFile() {
+    SetupState& s = S();
+    if (RunsFromFloppy() || !s.MenuLoaded) return;
+    std::string out;
+    for (int i = 1; i <= s.MenuLineCount; ++i) out += frame::TrimRight(s.MenuLines[i]) + "\r\n";
+    dos::WriteFile(SetupPath("RIGON.INI"), out);
+}
+
+}  // namespace setup

@@ -1,0 +1,239 @@
+// The conversion run on a temporary program directory: archive test and modes, the catalog
+// bytes, the line cut, RIGON.TAB, the unattended run and the refused mask.
+#include "build/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "build/coding.h"
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/state.h"
+#include "platform/console/console.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_screen;  // the screen as the leave hook saw it
+
+void CaptureScreen() {
+    g_screen.clear();
+    for (int row = 1; row <= 25; ++row) g_screen += kit::ScreenReadText(row, 1, 80) + "\n";
+}
+
+class Conversion : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("convert_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "TXT");
+        fs::create_directories(dir_ / "KAT");
+        frame::ResetFrame();
+        catbuild::ResetConversion();
+        dos::Reset();
+        dos::MapDrive('C', dir_.string());
+        frame::F().ProgramDir = "C:\\";
+        frame::F().CommandLine = "/";
+        console_ = &console::InstallHeadless();
+        kit::KitInit();
+        frame::InstallErrorTrap();
+        g_screen.clear();
+    }
+    void TearDown() override {
+        dos::SetErrorSink(nullptr);
+        fs::remove_all(dir_);
+    }
+
+    void Description(const std::string& name, const std::string& bytes, int attributes = 32) {
+        ASSERT_TRUE(dos::WriteFile("C:\\TXT\\" + name + ".TXT", bytes));
+        ASSERT_TRUE(dos::SetAttributes("C:\\TXT\\" + name + ".TXT", attributes));
+    }
+    std::string Read(const std::string& dos_path) {
+        std::string bytes;
+        if (!dos::FileExists(dos_path) || !dos::ReadFile(dos_path, bytes)) return "<missing>";
+        return bytes;
+    }
+    int Attributes(const std::string& name) {
+        int a = -1;
+        dos::GetAttributes("C:\\TXT\\" + name + ".TXT", a);
+        return a;
+    }
+    void Run(int mode, const std::string& mask = "*", int scramble = 0) {
+        console_->Keys("\r");
+        catbuild::ConvertDescriptions(mode, mask, scramble);
+    }
+    std::vector<std::string> TableLines() {
+        std::vector<std::string> lines;
+        std::istringstream in(Read("C:\\RIGON.TAB"));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+
+    fs::path dir_;
+    console::Headless* console_ = nullptr;
+};
+
+std::string FixtureBytes(const std::string& name) {
+    std::ifstream in(std::string(FIXTURES_DIR) + "/build/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Conversion, WritesTheCodedRecords) {
+    Description("EXAMPLES", FixtureBytes("examples.txt"));
+    Run(1);
+    const std::string expected = std::string(
+        "\x05"
+        "A\xff"
+        "AA\xff"
+        "\x02\x28=\xff"
+        "\x10 x\xff"
+        "ab\xff"
+        "\xff");
+    EXPECT_EQ(Read("C:\\KAT\\EXAMPLES.KAT"), expected);
+    EXPECT_EQ(Attributes("EXAMPLES"), 0);
+}
+
+TEST_F(Conversion, ScrambledRecordsReadBackThroughTheSubstitution) {
+    Description("EXAMPLES", FixtureBytes("examples.txt"));
+    Run(1, "*", 1);
+    std::string bytes = Read("C:\\KAT\\EXAMPLES.KAT");
+    EXPECT_EQ(bytes, std::string("\x05") + catbuild::CatalogSubstitution("A") + "\xff" +
+                         catbuild::CatalogSubstitution("AA") + "\xff" + "\x02" +
+                         catbuild::CatalogSubstitution("(=") + "\xff" + "\x10" +
+                         catbuild::CatalogSubstitution(" x") + "\xff" + catbuild::CatalogSubstitution("ab") +
+                         "\xff\xff");
+    std::vector<std::string> lines = {"AAAAA", "AA", std::string(40, '='), std::string(16, ' ') + "x",
+                                      "ab",    ""};
+    EXPECT_EQ(catbuild::CatalogLines(bytes, true), lines);
+}
+
+TEST_F(Conversion, ModeOneTestsTheArchiveAttributeModeTwoConvertsAll) {
+    struct Case {
+        int mode;
+        bool second_converted;
+        int second_attributes_after;
+    } cases[] = {{1, false, 33}, {2, true, 0}};
+    for (const auto& c : cases) {
+        Description("FIRST", "one\r\n", 32);
+        Description("SECOND", "two\r\n", 33);
+        fs::remove(dir_ / "KAT" / "SECOND.KAT");
+        Run(c.mode);
+        EXPECT_EQ(Read("C:\\KAT\\FIRST.KAT"), "one\xff") << c.mode;
+        EXPECT_EQ(Attributes("FIRST"), 0) << c.mode;
+        EXPECT_EQ(Read("C:\\KAT\\SECOND.KAT"), c.second_converted ? "two\xff" : "<missing>") << c.mode;
+        EXPECT_EQ(Attributes("SECOND"), c.second_attributes_after) << c.mode;
+        ASSERT_EQ(catbuild::Conversion().ConversionTable.size(), 2u);
+        EXPECT_EQ(catbuild::Conversion().ConversionTable[1].Records, c.second_converted ? "1" : "");
+        dos::SetAttributes("C:\\TXT\\SECOND.TXT", 0);
+    }
+}
+
+TEST_F(Conversion, CutsAfter5000LinesAndTabulates) {
+    std::string text;
+    for (int i = 1; i <= 6000; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    Description("LONG", text);
+    Description("EMPTY", "");
+    Run(1);
+    std::vector<std::string> records = catbuild::CatalogLines(Read("C:\\KAT\\LONG.KAT"), false);
+    ASSERT_EQ(records.size(), 5000u);
+    EXPECT_EQ(records.back(), "Zeile 5000");
+    EXPECT_EQ(Read("C:\\KAT\\EMPTY.KAT"), "");
+    long long kat = static_cast<long long>(Read("C:\\KAT\\LONG.KAT").size());
+    std::vector<std::string> lines = TableLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              " (\xfa\xfa[.TXT]\xfa\xfaL\x84nge) = (\xfa\xfa[.KAT]\xfa\xfaL\x84nge) :  S\x84tze  : "
+              "gek\x81rzte Bytes = Prozent\r");
+    EXPECT_EQ(lines[1], std::string(79, '\xcd') + "\r");
+    // The listing is in name order: EMPTY, LONG.
+    EXPECT_EQ(lines[2], " (EMPTY         0) = (EMPTY         0) :      0  :              0 =   0.00\r");
+    char expected[100];
+    long long txt = static_cast<long long>(text.size());
+    std::snprintf(expected, sizeof expected,
+                  " (LONG     %6lld) = (LONG     %6lld) :   5000  :         %6lld = %6.2f\r", txt, kat,
+                  txt - kat, (txt - kat) * 100.0 / txt);
+    EXPECT_EQ(lines[3], expected);
+}
+
+TEST_F(Conversion, NotConvertedFilesKeepTheirCatalogAndShowZeroRecords) {
+    Description("OLD", "neu\r\n", 0);
+    ASSERT_TRUE(dos::WriteFile("C:\\KAT\\OLD.KAT", "alt\xff"));
+    Run(1);
+    EXPECT_EQ(Read("C:\\KAT\\OLD.KAT"), "alt\xff");
+    std::vector<std::string> lines = TableLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], " (OLD           5) = (OLD           4) :      0  :              1 =  20.00\r");
+}
+
+TEST_F(Conversion, MoreThan400FilesAreAllConverted) {
+    for (int i = 1; i <= 401; ++i) Description("F" + std::to_string(1000 + i), "x\r\n");
+    Run(1);
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.size(), 401u);
+    EXPECT_EQ(Read("C:\\KAT\\F1401.KAT"), "x\xff");
+    EXPECT_EQ(TableLines().size(), 403u);
+}
+
+TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
+    Description("DISK1", "neu\r\n");
+    ASSERT_TRUE(dos::WriteFile("C:\\KAT\\DISK1.KAT", "alt\xff"));
+    ASSERT_TRUE(dos::SetAttributes("C:\\KAT\\DISK1.KAT", 1));  // read-only: the write is refused
+    console_->Key(frame::key::kEsc);                           // for the error box
+    Run(1);
+    EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
+    EXPECT_EQ(Attributes("DISK1"), 32);
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.at(0).Records, "");
+    EXPECT_NE(dos::LastError(), 0);
+    EXPECT_TRUE(console_->pending().empty());
+}
+
+TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
+    Description("DISK0001", "eins\r\n");
+    Description("DISK0002", "zwei\r\n");
+    frame::F().CommandLine = "DISK0001.TXT/SE/";
+    frame::F().Language = 1;
+    frame::F().LeaveHook = &CaptureScreen;
+    EXPECT_EQ(catbuild::FileArgument(), "DISK0001.TXT");
+    // No key: the end of input ends the wait and the program.
+    EXPECT_THROW(catbuild::UnattendedConversion(catbuild::FileArgument(), 0), frame::ProgramExit);
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "eins\xff");
+    EXPECT_EQ(Read("C:\\KAT\\DISK0002.KAT"), "<missing>");
+    EXPECT_EQ(Attributes("DISK0002"), 32);
+    EXPECT_NE(g_screen.find("The run is finished...(Continue with RETURN)"), std::string::npos) << g_screen;
+    EXPECT_NE(g_screen.find(" SOURCE FILE..C:\\TXT\\DISK0001.TXT"), std::string::npos) << g_screen;
+}
+
+TEST_F(Conversion, UnattendedRunSkipsAFileWithoutArchiveAttribute) {
+    Description("DISK0001", "eins\r\n", 0);
+    console_->Keys("\r");
+    EXPECT_THROW(catbuild::UnattendedConversion("DISK0001.TXT", 0), frame::ProgramExit);
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "<missing>");
+}
+
+TEST_F(Conversion, RefusedMaskTouchesNothing) {
+    Description("DISK0001", "eins\r\n");
+    frame::F().LeaveHook = &CaptureScreen;
+    EXPECT_THROW(catbuild::UnattendedConversion("..\\TXT\\DISK0001", 0), frame::ProgramExit);
+    EXPECT_EQ(Read("C:\\RIGON.DIR"), "<missing>");
+    EXPECT_EQ(Read("C:\\RIGON.TAB"), "<missing>");
+    EXPECT_EQ(Attributes("DISK0001"), 32);
+    EXPECT_NE(g_screen.find("Dateiname abgelehnt"), std::string::npos) << g_screen;
+    EXPECT_NE(g_screen.find("Der Durchlauf ist fertig...(Weiter mit RETURN)"), std::string::npos) << g_screen;
+}
+
+TEST_F(Conversion, EmptyDirectoryStillEndsTheRun) {
+    Run(2, "NOTHING*");
+    EXPECT_TRUE(catbuild::Conversion().ConversionTable.empty());
+    EXPECT_EQ(TableLines().size(), 2u);
+    EXPECT_NE(Read("C:\\RIGON.DIR"), "<missing>");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// File attributes: archive for new and changed files, read-only from the owner's write bit,
+// attribute 0 clearing both, and the bookkeeping staying out of listings.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "dos_fixture.h"
+
+using dostest::DosTest;
+using dostest::Errors;
+
+namespace {
+int Attr(const std::string& dos_path) {
+    int a = -1;
+    dos::GetAttributes(dos_path, a);
+    return a;
+}
+}  // namespace
+
+TEST_F(DosTest, ArchiveForNewAndChangedFiles) {
+    Put("desc.txt", "first");
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 32);  // new
+    ASSERT_TRUE(dos::SetAttributes("D:\\DESC.TXT", 0));
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 0);  // cleared
+    Put("desc.txt", "first and more");
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 32);  // changed (size)
+    dos::SetAttributes("D:\\DESC.TXT", 0);
+    struct timespec ts[2] = {{0, UTIME_OMIT}, {1234567, 0}};
+    ::utimensat(AT_FDCWD, Host("desc.txt").c_str(), ts, 0);
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 32);  // changed (time only)
+    dos::SetAttributes("D:\\DESC.TXT", 32);
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 32);  // set explicitly
+    dos::SetAttributes("D:\\DESC.TXT", 0);
+    ASSERT_TRUE(dos::WriteFile("D:\\DESC.TXT", "rewritten"));
+    EXPECT_EQ(Attr("D:\\DESC.TXT"), 32);  // written through the stand-ins
+}
+
+TEST_F(DosTest, ReadOnlyIsTheMissingOwnerWriteBit) {
+    Put("ro.txt", "x");
+    ::chmod(Host("ro.txt").c_str(), 0444);
+    EXPECT_EQ(Attr("D:\\RO.TXT"), 1 | 32);
+    // A read-only file refuses to be replaced or deleted, and stays as it was.
+    EXPECT_FALSE(dos::WriteFile("D:\\RO.TXT", "new"));
+    EXPECT_EQ(Errors().back(), 75);
+    EXPECT_FALSE(dos::DeleteFile("D:\\RO.TXT"));
+    EXPECT_EQ(Get("ro.txt"), "x");
+    ASSERT_TRUE(dos::SetAttributes("D:\\RO.TXT", 0));
+    EXPECT_EQ(Attr("D:\\RO.TXT"), 0);
+    struct stat sb;
+    ::stat(Host("ro.txt").c_str(), &sb);
+    EXPECT_TRUE(sb.st_mode & S_IWUSR);
+    ASSERT_TRUE(dos::SetAttributes("D:\\RO.TXT", 1));
+    ::stat(Host("ro.txt").c_str(), &sb);
+    EXPECT_FALSE(sb.st_mode & S_IWUSR);
+    EXPECT_EQ(Attr("D:\\RO.TXT"), 1);
+}
+
+TEST_F(DosTest, AttributeBookkeepingStaysOutOfListings) {
+    Put("A.TXT", "a");
+    Put("B.TXT", "b");
+    dos::SetAttributes("D:\\A.TXT", 0);
+    auto entries = dos::ListDir("D:\\*.*");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "A.TXT");
+    EXPECT_EQ(entries[1].name, "B.TXT");
+    // Renaming keeps the attributes; deleting forgets them.
+    ASSERT_TRUE(dos::RenameFile("D:\\A.TXT", "D:\\C.TXT"));
+    EXPECT_EQ(Attr("D:\\C.TXT"), 0);
+    ASSERT_TRUE(dos::DeleteFile("D:\\C.TXT"));
+    Put("C.TXT", "c");
+    EXPECT_EQ(Attr("D:\\C.TXT"), 32);
+}
+
+TEST_F(DosTest, AttributesOfMissingFile) {
+    int a = 0;
+    EXPECT_FALSE(dos::GetAttributes("D:\\NONE.TXT", a));
+    EXPECT_EQ(Errors(), std::vector<int>{53});
+}

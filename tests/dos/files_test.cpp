@@ -1,0 +1,120 @@
+// Files through the stand-ins: atomic replacement under injected faults, appending, positioned
+// reads and writes, the text-line reader and the DOS error numbers of failures.
+#include <cerrno>
+
+#include "dos_fixture.h"
+
+using dostest::DosTest;
+using dostest::Errors;
+
+TEST_F(DosTest, FailedWriteLeavesTheOldFile) {
+    Put("RIGON.DAT", "old settings");
+    struct Case {
+        int error;
+        long long after;
+    } cases[] = {{61, 0}, {61, 5}, {57, 3}};
+    for (const auto& c : cases) {
+        Errors().clear();
+        dos::InjectWriteFault(c.error, c.after);
+        EXPECT_FALSE(dos::WriteFile("D:\\RIGON.DAT", "new settings, longer than before"));
+        EXPECT_EQ(Errors(), std::vector<int>{c.error});
+        EXPECT_EQ(Get("RIGON.DAT"), "old settings");
+        EXPECT_EQ(Names(), std::vector<std::string>{"RIGON.DAT"});  // nothing left beside it
+    }
+    EXPECT_TRUE(dos::WriteFile("D:\\RIGON.DAT", "new"));  // the fault was used up
+    EXPECT_EQ(Get("RIGON.DAT"), "new");
+}
+
+TEST_F(DosTest, FaultCountAndOtherWrites) {
+    Put("LOG.TXT", "a");
+    dos::InjectWriteFault(61, 1, 2);
+    EXPECT_FALSE(dos::AppendFile("D:\\LOG.TXT", "bc"));
+    EXPECT_EQ(Get("LOG.TXT"), "ab");  // an append stops where the disk was full
+    EXPECT_FALSE(dos::WriteAt("D:\\LOG.TXT", 1, "XY"));
+    EXPECT_EQ(Errors(), (std::vector<int>{61, 61}));
+    EXPECT_TRUE(dos::AppendFile("D:\\LOG.TXT", "d"));
+    EXPECT_EQ(Get("LOG.TXT"), "Xbd");
+}
+
+TEST_F(DosTest, ReadAtAndWriteAtKeepTheLength) {
+    Put("PROG.EXE", "0123456789");
+    std::string b;
+    EXPECT_TRUE(dos::ReadAt("D:\\PROG.EXE", 3, 4, b));
+    EXPECT_EQ(b, "2345");
+    EXPECT_TRUE(dos::ReadAt("D:\\PROG.EXE", 9, 5, b));
+    EXPECT_EQ(b, "89");
+    EXPECT_TRUE(dos::WriteAt("D:\\PROG.EXE", 2, "ab"));
+    EXPECT_EQ(Get("PROG.EXE"), "0ab3456789");
+    EXPECT_FALSE(dos::WriteAt("D:\\NONE.EXE", 1, "x"));
+    EXPECT_FALSE(Has("NONE.EXE"));
+    EXPECT_FALSE(dos::ReadAt("D:\\PROG.EXE", 0, 1, b));
+    EXPECT_EQ(Errors(), (std::vector<int>{53, 63}));
+}
+
+TEST_F(DosTest, TextLinesEndInCrLfLfOrCr) {
+    Put("T.TXT", "one\r\ntwo\nthree\rfour\r\n\r\nlast\x1agarbage");
+    dos::TextReader r;
+    ASSERT_TRUE(dos::OpenText("D:\\T.TXT", r));
+    std::vector<std::string> lines;
+    std::string line;
+    while (!r.Eof() && dos::ReadLine(r, line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "last"}));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_FALSE(dos::ReadLine(r, line));
+    EXPECT_EQ(Errors(), std::vector<int>{62});
+}
+
+TEST_F(DosTest, FileOperationErrors) {
+    Put("A.TXT", "a");
+    Put("B.TXT", "b");
+    Mkdir("DIR");
+    std::string bytes;
+    struct Case {
+        const char* what;
+        bool ok;
+        int error;
+    } cases[] = {
+        {"probe missing", dos::ProbeFile("D:\\NONE.VLX"), 53},
+        {"probe missing dir", dos::ProbeFile("D:\\NODIR\\X.VLX"), 76},
+        {"probe unmapped", dos::ProbeFile("Q:\\X.VLX"), 71},
+        {"read missing", dos::ReadFile("D:\\NONE.VLX", bytes), 53},
+        {"length missing", dos::FileLength("D:\\NONE.VLX") >= 0, 53},
+        {"delete missing", dos::DeleteFile("D:\\NONE.VLX"), 53},
+        {"rename onto existing", dos::RenameFile("D:\\A.TXT", "D:\\B.TXT"), 58},
+        {"rename missing", dos::RenameFile("D:\\NONE.TXT", "D:\\C.TXT"), 53},
+        {"make existing dir", dos::MakeDir("D:\\DIR"), 75},
+        {"write into missing dir", dos::WriteFile("D:\\NODIR\\X.TXT", "x"), 76},
+    };
+    ASSERT_EQ(Errors().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(cases[i].ok) << cases[i].what;
+        EXPECT_EQ(Errors()[i], cases[i].error) << cases[i].what;
+    }
+    EXPECT_EQ(Get("B.TXT"), "b");
+    EXPECT_EQ(dos::FileLength("D:\\A.TXT"), 1);
+    EXPECT_TRUE(dos::ProbeFile("D:\\a.txt"));
+}
+
+TEST(DosErrors, HostErrorsMapOntoDosNumbers) {
+    struct Case {
+        int host, dos;
+    } cases[] = {
+        {ENOENT, 53}, {ENOTDIR, 76}, {EEXIST, 58}, {ENOSPC, 61},       {EDQUOT, 61}, {EACCES, 75},
+        {EROFS, 70},  {EIO, 57},     {EMFILE, 67}, {ENAMETOOLONG, 64}, {ENXIO, 68},  {12345, 57},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dos::ErrorFromErrno(c.host), c.dos) << c.host;
+}
+
+TEST(DosErrors, SinkAndLastError) {
+    static std::vector<int> seen;
+    dos::SetErrorSink([](int e) { seen.push_back(e); });
+    dos::Report(27);
+    EXPECT_EQ(seen, std::vector<int>{27});
+    EXPECT_EQ(dos::LastError(), 27);
+    dos::SetErrorSink(nullptr);
+    dos::Report(24);  // remembered only
+    EXPECT_EQ(dos::LastError(), 24);
+    EXPECT_EQ(seen.size(), 1u);
+    dos::Reset();
+    EXPECT_EQ(dos::LastError(), 0);
+}

@@ -1,0 +1,72 @@
+// Test surroundings of the set-up files: a scratch directory mapped as drive C: (or A:) and
+// used as ProgramDir, fresh frame and setup state, the headless console and the error trap
+// armed, so that a failing file operation leaves its number in ErrorTrap.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/errors.h"
+#include "frame/state.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "setup/settings.h"
+
+namespace setuptest {
+
+class SetupEnv : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("setup_test_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+        console::InstallHeadless();
+        dos::Reset();
+        frame::ResetFrame();
+        setup::ResetSetup();
+        UseDrive('C');
+        frame::InstallErrorTrap();
+        frame::ArmTrap();
+    }
+    void TearDown() override {
+        dos::Reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void UseDrive(char letter) {
+        dos::MapDrive(letter, dir_.string());
+        frame::F().ProgramDir = std::string(1, letter) + ":\\";
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Get(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool Has(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+    int Trapped() const { return frame::F().ErrorTrap; }
+
+    std::filesystem::path dir_;
+};
+
+inline std::string ReadAll(const std::string& host_path) {
+    std::ifstream in(host_path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Lines joined with CR LF after each.
+inline std::string Lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+}  // namespace setuptest
