@@ -8,6 +8,7 @@
 #include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
@@ -41,6 +42,22 @@ void TitleScreen() {
     kit::Cls(7);
     kit::PrintAt(1, 1, " RIGON  Katalog-Setup  Version 1.0  1995"_cp, 14);
     kit::Locate(3, 1);
+}
+
+void ReloadMenuFile() {
+    TitleScreen();
+    Say(" LOAD RIGON.INI");
+    LoadMenuFile();
+    Say(" TEST RIGON.INI");
+    TestMenuFile();
+    Say(" SAVE RIGON.INI");
+    SaveMenuFile();
+}
+
+void EditMenuFile() {
+    const std::string editor = dos::EditorCommand(S().GeneralSettings[1]);
+    frame::LeaveProgram(0, editor + " " + SetupPath("RIGON.INI"), 0);
+    ReloadMenuFile();
 }
 
 void RigonMain() {

@@ -7,5 +7,10 @@ namespace setup {
 void RigonMain();
 // Clears the screen in white on black and prints the editor's title line on row 1.
 void TitleScreen();
+// The external editor (general setting 1) on RIGON.INI through LeaveProgram; afterwards the
+// title screen and LOAD, TEST and SAVE of RIGON.INI again, without a new backup.
+void EditMenuFile();
+// The second half of EditMenuFile: title screen, LOAD, TEST, SAVE with their printed lines.
+void ReloadMenuFile();
 
 }  // namespace setup

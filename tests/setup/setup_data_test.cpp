@@ -2,7 +2,9 @@
 // the missing file, saving from a floppy and a save that fails.
 #include <gtest/gtest.h>
 
+#include "frame/keys.h"
 #include "platform/cp437.h"
+#include "screenkit/kit.h"
 #include "setup/setup_files.h"
 #include "setup_env.h"
 
@@ -93,6 +95,29 @@ TEST_F(SetupData, MissingFileIsError53AndTheNextSaveCreatesIt) {
     EXPECT_EQ(Trapped(), 53);
     setup::SaveSetupData();
     EXPECT_TRUE(Has("RIGON.DAT"));
+}
+
+// The run-time error box on the screen: a key wait that runs out of keys ends the program at
+// once while Ending is set, so the box is still there to be read.
+bool ScreenShows(const std::string& text) {
+    for (int row = 1; row <= 25; ++row)
+        if (kit::ScreenReadText(row, 1, 80).find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(SetupData, MissingFileShowsTheErrorBoxAndEscapeGoesOn) {
+    frame::F().ErrorTrap = 0;
+    frame::F().Ending = true;
+    EXPECT_THROW(setup::LoadSetupData(), frame::ProgramExit);
+    EXPECT_TRUE(ScreenShows("53"));
+    EXPECT_TRUE(ScreenShows("DATEI NICHT GEFUNDEN"));
+
+    console::InstallHeadless().Key("\x1b");
+    frame::F().ErrorTrap = 0;
+    setup::LoadSetupData();
+    EXPECT_EQ(frame::F().ErrorTrap, 53);
+    EXPECT_FALSE(ScreenShows("DATEI NICHT GEFUNDEN"));
+    EXPECT_EQ(setup::S().CatalogTitle[0], "KATALOG-SYSTEM");
 }
 
 TEST_F(SetupData, NothingIsSavedOnDriveB) {
