@@ -9,7 +9,9 @@ namespace kit {
 
 namespace {
 
-screen::Screen& S() { return screen::Current(); }
+screen::Screen& S() {
+    return screen::Current();
+}
 
 void Put(int row, int col, unsigned char ch, int attr) {
     auto& s = S();
@@ -26,16 +28,16 @@ struct FrameChars {
     unsigned char tl, t, tr, l, r, bl, b, br;
 };
 constexpr FrameChars kFrames[10] = {
-    {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},                 // 0 blank
-    {0xDA, 0xC4, 0xBF, 0xB3, 0xB3, 0xC0, 0xC4, 0xD9},         // 1 single ┌─┐│└┘
-    {0xC9, 0xCD, 0xBB, 0xBA, 0xBA, 0xC8, 0xCD, 0xBC},         // 2 double ╔═╗║╚╝
-    {0xD6, 0xC4, 0xB7, 0xBA, 0xBA, 0xD3, 0xC4, 0xBD},         // 3 double upright ╓─╖║╙╜
-    {0xD5, 0xCD, 0xB8, 0xB3, 0xB3, 0xD4, 0xCD, 0xBE},         // 4 double across ╒═╕│╘╛
-    {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB},         // 5 solid █
-    {0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1},         // 6 shaded ▒
-    {' ', ' ', ' ', ' ', ' ', 0x5F, 0x5F, 0x5F},              // 7 underline: only the bottom edge
-    {0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0},         // 8 light shade ░
-    {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2},         // 9 dark shade ▓
+    {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},          // 0 blank
+    {0xDA, 0xC4, 0xBF, 0xB3, 0xB3, 0xC0, 0xC4, 0xD9},  // 1 single ┌─┐│└┘
+    {0xC9, 0xCD, 0xBB, 0xBA, 0xBA, 0xC8, 0xCD, 0xBC},  // 2 double ╔═╗║╚╝
+    {0xD6, 0xC4, 0xB7, 0xBA, 0xBA, 0xD3, 0xC4, 0xBD},  // 3 double upright ╓─╖║╙╜
+    {0xD5, 0xCD, 0xB8, 0xB3, 0xB3, 0xD4, 0xCD, 0xBE},  // 4 double across ╒═╕│╘╛
+    {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB},  // 5 solid █
+    {0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1},  // 6 shaded ▒
+    {' ', ' ', ' ', ' ', ' ', 0x5F, 0x5F, 0x5F},       // 7 underline: only the bottom edge
+    {0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0},  // 8 light shade ░
+    {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2},  // 9 dark shade ▓
 };
 
 }  // namespace
@@ -126,13 +128,18 @@ void ScreenRestore(int row, int col, const std::string& saved) {
 std::string ScreenReadText(int row, int col, int count) {
     auto& s = S();
     std::string out;
-    for (int c = col; c < col + count; ++c) out += s.Inside(row, c) ? static_cast<char>(s.At(row, c).ch) : ' ';
+    for (int c = col; c < col + count; ++c)
+        out += s.Inside(row, c) ? static_cast<char>(s.At(row, c).ch) : ' ';
     return out;
 }
 
-int ScreenReadAttr(int row, int col) { return S().Inside(row, col) ? S().At(row, col).attr : 0; }
+int ScreenReadAttr(int row, int col) {
+    return S().Inside(row, col) ? S().At(row, col).attr : 0;
+}
 
-int ColorAttr(int fore, int back) { return ((back & 0x0F) << 4) | (fore & 0x0F); }
+int ColorAttr(int fore, int back) {
+    return ((back & 0x0F) << 4) | (fore & 0x0F);
+}
 
 std::string CenterText(std::string_view text) {
     std::size_t b = text.find_first_not_of(' ');
@@ -191,8 +198,12 @@ void PrintLine(std::string_view text, int attr) {
     NewLine();
 }
 
-int CursorRow() { return S().cursor_row; }
-int CursorCol() { return S().cursor_col; }
+int CursorRow() {
+    return S().cursor_row;
+}
+int CursorCol() {
+    return S().cursor_col;
+}
 
 void ShowCursor(bool visible) {
     S().cursor_visible = visible;

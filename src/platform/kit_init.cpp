@@ -24,13 +24,17 @@ void KitInit() {
     Cls(7);
 }
 
-void WindowStackInit() { MouseFieldSetCount(0); }
+void WindowStackInit() {
+    MouseFieldSetCount(0);
+}
 
 namespace {
 std::vector<std::string> g_after_exit;
 }
 
-void KitAfterExit(const std::vector<std::string>& lines) { g_after_exit = lines; }
+void KitAfterExit(const std::vector<std::string>& lines) {
+    g_after_exit = lines;
+}
 
 void KitShutdown() {
     if (console::Console* c = console::Current()) {
@@ -40,12 +44,38 @@ void KitShutdown() {
     g_after_exit.clear();
 }
 
-int GetScreenRows() { return screen::Current().rows; }
-int GetVideoMode() { return State().mono ? 7 : 3; }
-bool IsMono() { return State().mono; }
-bool IsCGA() { return State().terminal_rows < 43; }
-bool IsEGA() { return State().terminal_rows >= 43; }
-bool IsVGA() { return State().terminal_rows >= 50; }
+void KitSuspend() {
+    if (console::Console* c = console::Current()) {
+        c->Show(screen::Current());
+        c->Suspend();
+    }
+}
+
+void KitResume() {
+    if (console::Console* c = console::Current()) {
+        c->Resume();
+        State().terminal_rows = c->TerminalRows();
+    }
+}
+
+int GetScreenRows() {
+    return screen::Current().rows;
+}
+int GetVideoMode() {
+    return State().mono ? 7 : 3;
+}
+bool IsMono() {
+    return State().mono;
+}
+bool IsCGA() {
+    return State().terminal_rows < 43;
+}
+bool IsEGA() {
+    return State().terminal_rows >= 43;
+}
+bool IsVGA() {
+    return State().terminal_rows >= 50;
+}
 
 void SetScreenLines(int lines) {
     int rows = 25;

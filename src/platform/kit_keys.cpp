@@ -20,7 +20,8 @@ std::string TwoByte(int ascii, int scan) {
 // narrows it for one poll.
 std::size_t g_field_first = 0;
 
-void Handle(const console::Event& e) {
+// Takes one event; true when it was a mouse press that the caller should look at.
+bool Handle(const console::Event& e) {
     auto& st = g_state;
     switch (e.kind) {
         case console::Event::kKey:
@@ -32,11 +33,12 @@ void Handle(const console::Event& e) {
         case console::Event::kMouse: {
             if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
                 e.col > st.range_right)
-                break;
+                return false;
             st.mouse_row = e.row;
             st.mouse_col = e.col;
             if (e.button == 2) {
                 st.right_pressed = true;
+                return true;
             } else if (e.button == 1) {
                 st.left_pressed = true;
                 bool hit = false;
@@ -52,6 +54,7 @@ void Handle(const console::Event& e) {
                     st.click_row = e.row;
                     st.click_col = e.col;
                 }
+                return true;
             } else if (e.button == 4) {
                 st.keys.push_back(std::string(1, '\0') + 'H');  // wheel up as Up
             } else if (e.button == 5) {
@@ -65,6 +68,7 @@ void Handle(const console::Event& e) {
         case console::Event::kNone:
             break;
     }
+    return false;
 }
 }  // namespace
 
@@ -93,9 +97,9 @@ void Pump(int timeout_ms) {
             if (timeout_ms >= 0 && Clock::now() >= deadline) break;
             continue;
         }
-        Handle(e);
+        bool pressed = Handle(e);
         if (e.kind == console::Event::kResize) Refresh();
-        if (e.kind == console::Event::kMouse && (e.button == 1 || e.button == 2)) break;
+        if (pressed) break;
         if (!g_state.keys.empty()) break;
         if (timeout_ms == 0) break;
     }

@@ -29,6 +29,10 @@ void KitAfterExit(const std::vector<std::string>& lines);
 // terminal over, and takes it back with the whole screen redrawn.
 void SuspendForChild();
 void ResumeAfterChild();
+// Hands the terminal to a child process (shell, editor, DOS command) and takes it back: after
+// KitResume the whole screen is drawn again.
+void KitSuspend();
+void KitResume();
 
 // ---- Screen --------------------------------------------------------------------------------
 int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)
@@ -75,7 +79,8 @@ int GetLastKey();
 void KeyStuff(std::string_view keys);
 // Appends one key in DOS form ("\x1b", "\0;") to the keyboard buffer.
 void KeyPush(std::string_view key);
-// Next key in DOS form, or "" when none arrives within timeout_ms (0 = just look).
+// Next key in DOS form, or "" when none arrives within timeout_ms (0 = just look, < 0 = no
+// limit) or when a mouse button was pressed first (see MouseLeftPressed, MouseRightPressed).
 // Mouse clicks on registered mouse fields arrive here as the field's key.
 std::string ReadKey(int timeout_ms);
 bool KeyWaiting();

@@ -75,8 +75,9 @@ class Terminal : public Console {
     bool HasColour() const override { return colour_; }
 
     void Show(const screen::Screen& s) override {
-        if (TooSmall()) {
-            ShowTooSmall();
+        if (closed_ || suspended_) return;
+        if (TooSmall(s.rows)) {
+            ShowTooSmall(s.rows);
             return;
         }
         std::string out;
@@ -116,6 +117,7 @@ class Terminal : public Console {
     }
 
     Event Next(int timeout_ms) override {
+        if (closed_) return Event{Event::kEnd};
         Event ev;
         for (;;) {
             if (!pending_.empty()) {
@@ -152,11 +154,15 @@ class Terminal : public Console {
     void Bell() override { WriteAll("\a"); }
 
     void Suspend() override {
+        if (closed_ || suspended_) return;
+        suspended_ = true;
         WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
         curses_io::Suspend();
     }
 
     void Resume() override {
+        if (closed_ || !suspended_) return;
+        suspended_ = false;
         curses_io::Resume();
         WriteAll(kMouseOn);
         valid_ = false;
@@ -164,6 +170,8 @@ class Terminal : public Console {
     }
 
     void Shutdown(const std::vector<std::string>& after_lines) override {
+        if (closed_) return;
+        closed_ = true;
         WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
         curses_io::Close();
         std::string out;
@@ -177,13 +185,13 @@ class Terminal : public Console {
     }
 
   private:
-    bool TooSmall() const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < 25; }
+    bool TooSmall(int rows) const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < rows; }
 
-    void ShowTooSmall() {
-        std::string msg1 = "Fenster zu klein: bitte auf 80 x 25 vergrößern.";
-        std::string msg2 = "Window too small: please enlarge it to 80 x 25.";
-        std::string msg3 =
-            "(" + std::to_string(curses_io::Cols()) + " x " + std::to_string(curses_io::Lines()) + ")";
+    void ShowTooSmall(int rows) {
+        std::string msg1 = "Fenster zu klein: bitte vergrößern.";
+        std::string msg2 = "Window too small: please enlarge it.";
+        std::string msg3 = "min. 80 x " + std::to_string(rows) + ", now " +
+                           std::to_string(curses_io::Cols()) + " x " + std::to_string(curses_io::Lines());
         std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
         int row = 1;
         for (const std::string& m : {msg1, msg2, msg3}) {
@@ -223,6 +231,8 @@ class Terminal : public Console {
     screen::Screen shown_;
     int shown_rows_ = 0;
     bool valid_ = false;
+    bool closed_ = false;
+    bool suspended_ = false;
     bool cursor_on_ = true;
     std::string pending_;  // input bytes not yet decoded
 };
