@@ -424,11 +424,14 @@ void Init(const char* argv0) {
     auto& st = State();
     std::string a = argv0 ? argv0 : "";
     std::string file;
-    if (a.find('/') != std::string::npos)
+    if (a.find('/') != std::string::npos) {
         file = a;
-    else if (!a.empty() && OnPath(a.c_str(), &file)) {
-    } else
-        file = a;
+    } else if (!a.empty() && !OnPath(a.c_str(), &file)) {
+        // Started under a name that is not on the PATH: the kernel still knows the file.
+        char buf[4096];
+        ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+        file = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : a;
+    }
     std::string dir = Normalise(Dirname(Normalise(file.empty() ? "." : file, HostCwd())), "/");
     if (file.empty()) dir = HostCwd();
     st.program_dir_host = dir == "/" ? dir : dir + "/";

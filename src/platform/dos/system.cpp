@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/dos/state.h"
+#include "screenkit/kit.h"
 
 namespace dos {
 namespace {
