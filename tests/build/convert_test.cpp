@@ -186,7 +186,7 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     Description("DISK1", "neu\r\n");
     ASSERT_TRUE(dos::WriteFile("C:\\KAT\\DISK1.KAT", "alt\xff"));
     ASSERT_TRUE(dos::SetAttributes("C:\\KAT\\DISK1.KAT", 1));  // read-only: the write is refused
-    console_->Key(frame::key::kEsc);                            // for the error box
+    console_->Key(frame::key::kEsc);                           // for the error box
     Run(1);
     EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
     EXPECT_EQ(Attributes("DISK1"), 32);

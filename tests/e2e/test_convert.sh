@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Unattended conversion: "rigon disk0001.txt /SE" in a copy of the sample converts only
 # DISK0001.TXT while its archive attribute is set, writes RIGON.DIR and RIGON.TAB, and ends
-# after RETURN. A second run finds the attribute cleared and converts nothing.
+# after RETURN. A second run finds the attribute cleared and converts nothing. Without a
+# terminal (plain mode) the end of input ends the run.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -40,5 +41,11 @@ e2e_check "second run: exit status 0" [ "$status" = 0 ]
 e2e_check "second run: catalog file untouched" grep -q 'changed only in the catalog' "$dir/KAT/DISK0001.KAT"
 records=$(grep '^ (DISK0001' "$dir/RIGON.TAB" | cut -d: -f2 | tr -d ' ')
 e2e_check "second run: 0 records" [ "$records" = 0 ]
+
+# Plain mode: no terminal, no key; the end of input ends the run.
+(cd "$dir" && timeout 20 ./rigon 'DISK000?.TXT' /SE </dev/null >/dev/null 2>&1)
+e2e_check "plain mode: ended by the end of input" [ $? = 0 ]
+e2e_check "plain mode: DISK0002.KAT written" [ -s "$dir/KAT/DISK0002.KAT" ]
+e2e_check "plain mode: DISK0001 skipped (attribute clear)" grep -q 'changed only in the catalog' "$dir/KAT/DISK0001.KAT"
 
 e2e_pass
