@@ -1,0 +1,118 @@
+// Printing a line list: the question, the please-wait box, 80-column lines with form feeds for
+// single sheets and at the end, the hand-fed sheet box, and a retry of the same line after the
+// printer ran out of paper. Other printer errors end the printing through the error box.
+#include "frame/print.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/messages.h"
+#include "frame/state.h"
+#include "frame/textfile.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+
+namespace frame {
+
+namespace {
+PrinterSettings g_printer;
+
+constexpr int kOutOfPaper = 27;
+
+std::string Text(const std::string& german, const std::string& english) {
+    return F().Language == 1 ? english : german;
+}
+// Message 113; the filter leaves the catalog's entries of the table empty, so the text is also
+// held here.
+std::string NewSheetText() {
+    if (!Msg(113).empty()) return Msg(113);
+    return Text("0|0|0WENN NEUES BLATT BEREIT, BITTE MIT (ESC) BESTÄTIGEN|0|0|"_cp,
+                "0|0|0WHEN NEW PAPER IS READY PLEASE CONFIRM WITH (ESC)|0|0|");
+}
+
+}  // namespace
+
+PrinterSettings& Printer() {
+    return g_printer;
+}
+void ResetPrinter() {
+    g_printer = PrinterSettings{};
+}
+
+int PrinterPort() {
+    // The port digit is the larger (as text) of "1" and the setting, so that "" gives LPT1:.
+    const std::string digit = std::max<std::string>("1", g_printer.Interface);
+    return std::atoi(digit.c_str());
+}
+
+int PageLength() {
+    return g_printer.PaperFeed > "1" ? 65 : 72;
+}
+
+std::string PrintText(const std::string& line, int mode) {
+    std::string text = ShownText(line, mode).substr(0, kPrintWidth);
+    text.resize(kPrintWidth, ' ');
+    return text;
+}
+
+void PrintLines(const std::vector<std::string>& lines, int first, int last, bool final_form_feed, int mode) {
+    auto& st = F();
+    if (HasSwitch("/D")) {
+        InfoBox(0, 0, 40,
+                Text("0|0DIE AUSGABE IST AUSGESCHALTET|0|"_cp, "0|0PRINTING IS SWITCHED OFF|0|"_cp));
+        return;
+    }
+    first = std::max(first, 1);
+    last = std::min(last, static_cast<int>(lines.size()));
+    if (last < first) return;
+    const std::string count = Str(last - first + 1);
+    QuestionBox(
+        0, 0, "4",
+        st.Language == 1 ? "REALLY PRINT" + count + " LINES ?" : "WIRKLICH" + count + " ZEILEN AUSGEBEN ?");
+    if (st.LastKeyUpper != "J") return;
+
+    if (!dos::PrinterOpen(PrinterPort())) return;
+    WaitBox(0, 0, Text("« DIE AUSGABE LÄUFT »"_cp, "« PRINTING IN PROGRESS »"_cp));
+
+    const int page_length = PageLength();
+    const bool by_hand = g_printer.PaperFeed == "3";
+    int on_page = 0;
+    for (int i = first; i <= last; ++i) {
+        bool sheet_done = ++on_page == page_length;
+        if (sheet_done) on_page = 0;
+        // One form feed ends a sheet, even when the last line ends it too.
+        bool form_feed = (sheet_done && page_length < 72) || (i == last && final_form_feed);
+        const std::string out = PrintText(lines[i - 1], mode) + "\r\n" + (form_feed ? "\f" : "");
+
+        bool cancelled = false;
+        for (;;) {
+            ArmTrap();
+            dos::PrinterWrite(out);
+            if (st.ErrorTrap != kOutOfPaper) break;
+            const int below = st.Windows[Boxes().BoxLevel].top + 2;
+            QuestionBox(below, 0, "3",
+                        Text("BITTE NEUES PAPIER EINLEGEN !!!|0|0RETURN=OK / ESC=ABBRUCH"_cp,
+                             "PLEASE INSERT NEW PAPER !!!|0|0RETURN=OK / ESC=CANCEL"_cp));
+            if (st.LastKeyUpper != key::kReturn) {
+                cancelled = true;
+                break;
+            }
+        }
+        if (st.ErrorTrap > 0) {
+            const int error = st.ErrorTrap;
+            st.ErrorTrap = 0;
+            if (!cancelled) RaiseError(error);
+            break;
+        }
+        st.ErrorTrap = 0;
+        if (sheet_done && by_hand && i < last) InfoBox(0, 0, 60, NewSheetText());
+    }
+
+    CloseBox();
+    dos::PrinterClose();
+}
+
+}  // namespace frame
