@@ -1,0 +1,45 @@
+// Order-line tests and result-file layout, kept free of files and screen so that the rule can
+// be checked and measured on its own.
+#include "filter/order_lines.h"
+
+namespace filter {
+
+bool IsOrderLine(std::string_view line) {
+    if (line.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(line[0]);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+bool KeepLine(std::string_view line, char kind) {
+    if (!IsOrderLine(line)) return false;
+    const bool article = line.find("|DM") != std::string_view::npos;
+    const bool hd = line.find("|HD") != std::string_view::npos;
+    switch (kind) {
+        case '1':
+            return true;
+        case '2':
+            return !article;
+        case '3':
+            return article;
+        case '4':
+            return !article && !hd;
+        case '5':
+            return hd;
+        default:
+            return false;
+    }
+}
+
+std::string HeadLine(const std::string& file_name) {
+    std::string line = file_name;
+    if (line.size() < 80) line.append(80 - line.size(), static_cast<char>(240));
+    return line;
+}
+
+std::string CountText(long count) {
+    std::string digits = std::to_string(count);
+    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), ' ');
+    return digits + " Zeilen";
+}
+
+}  // namespace filter

@@ -1,0 +1,146 @@
+// Filter runs over a copy of the fixture description files: the result of each kind, the
+// backup rotation, an empty directory and an unreadable file named in the listing.
+#include "filter/filter_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "filter/order_lines.h"
+#include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/state.h"
+#include "platform/console/console.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "platform/screen/screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Order lines of the fixture files (in listing order) that each kind writes.
+const std::vector<std::string> kFiles = {"ARTIKEL1.TXT", "DISK0001.TXT", "LEER.TXT"};
+const std::map<char, std::map<std::string, std::vector<std::string>>> kExpected = {
+    {'1',
+     {{"ARTIKEL1.TXT", {"ARTIKEL Handbuch|DM 12,50", "A17 Buch mit Disk|DM 20,00|HD", "B12 Spiel|dm 3,00"}},
+      {"DISK0001.TXT",
+       {"DISK 0001  Spiele-Sammlung", "0001 Diskette 5¼ DD"_cp, "0002 Diskette 3½ HD|HD"_cp}}}},
+    {'2',
+     {{"ARTIKEL1.TXT", {"B12 Spiel|dm 3,00"}},
+      {"DISK0001.TXT",
+       {"DISK 0001  Spiele-Sammlung", "0001 Diskette 5¼ DD"_cp, "0002 Diskette 3½ HD|HD"_cp}}}},
+    {'3', {{"ARTIKEL1.TXT", {"ARTIKEL Handbuch|DM 12,50", "A17 Buch mit Disk|DM 20,00|HD"}}}},
+    {'4',
+     {{"ARTIKEL1.TXT", {"B12 Spiel|dm 3,00"}},
+      {"DISK0001.TXT", {"DISK 0001  Spiele-Sammlung", "0001 Diskette 5¼ DD"_cp}}}},
+    {'5',
+     {{"ARTIKEL1.TXT", {"A17 Buch mit Disk|DM 20,00|HD"}}, {"DISK0001.TXT", {"0002 Diskette 3½ HD|HD"_cp}}}},
+};
+
+std::string ExpectedResult(char kind, const std::vector<std::string>& files = kFiles) {
+    std::string out;
+    for (const std::string& name : files) {
+        out += filter::HeadLine(name) + "\r\n\r\n";
+        auto k = kExpected.at(kind).find(name);
+        if (k != kExpected.at(kind).end())
+            for (const std::string& line : k->second) out += line + "\r\n";
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class FilterRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        console_ = &console::InstallHeadless();
+        frame::ResetFrame();
+        frame::Boxes() = frame::BoxState{};
+        dir_ = fs::temp_directory_path() /
+               ("filter_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "TXT");
+        for (const auto& e : fs::directory_iterator(fs::path(FIXTURES_DIR) / "filter" / "TXT"))
+            fs::copy_file(e.path(), dir_ / "TXT" / e.path().filename());
+        dos::Reset();
+        dos::MapDrive('C', dir_.string());
+        dos::SetDrive('C');
+        frame::InstallErrorTrap();
+        frame::F().ProgramDir = "C:\\";
+        frame::F().CommandLine = "/";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Result() { return Slurp(dir_ / "TALLIMAX.TXT"); }
+    std::string Backup() { return Slurp(dir_ / "TALLIMAX.BAK"); }
+    console::Headless* console_ = nullptr;
+    fs::path dir_;
+};
+
+TEST_F(FilterRun, EachKindWritesItsOrderLines) {
+    for (char kind : std::string("12345")) {
+        filter::RunFilter(kind);
+        EXPECT_EQ(Result(), ExpectedResult(kind)) << kind;
+        EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR")) << kind;
+        EXPECT_EQ(frame::F().ErrorTrap, 0) << kind;
+    }
+}
+
+TEST_F(FilterRun, ProgressLineCountsTheLines) {
+    filter::RunFilter('1');
+    const std::string row = screen::RowText(1);
+    EXPECT_EQ(row.substr(0, 35), "FILTER AUS DATEI: \\TXT\\ARTIKEL1.TXT");
+    EXPECT_NE(row.find("    3 Zeilen"), std::string::npos) << row;
+    EXPECT_NE(screen::RowText(3).find("    0 Zeilen"), std::string::npos);
+}
+
+TEST_F(FilterRun, RunsRotateTheResultIntoTheBackup) {
+    filter::RunFilter('1');
+    filter::RunFilter('3');
+    EXPECT_EQ(Backup(), ExpectedResult('1'));
+    EXPECT_EQ(Result(), ExpectedResult('3'));
+    filter::RunFilter('5');
+    EXPECT_EQ(Backup(), ExpectedResult('3'));
+    EXPECT_EQ(Result(), ExpectedResult('5'));
+}
+
+TEST_F(FilterRun, NoDescriptionFileLeavesNoResult) {
+    for (const auto& name : kFiles) fs::remove(dir_ / "TXT" / name);
+    std::ofstream(dir_ / "TALLIMAX.TXT", std::ios::binary) << "alt\r\n";
+    filter::RunFilter('1');
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.TXT"));
+    EXPECT_EQ(Backup(), "alt\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
+}
+
+TEST_F(FilterRun, UnreadableFileGoesToTheErrorBoxAndTheRunGoesOn) {
+    for (int i = 0; i < 4; ++i) console_->Key("\x1b");  // closes the error boxes
+    filter::FilterListing(
+        "ARTIKEL1 TXT        10 01-02-95  12:00a\r\n"
+        "FEHLT    TXT        10 01-02-95  12:00a\r\n"
+        "..\\TXT\\D TXT\r\n"
+        "DISK0001 TXT        10 01-02-95  12:00a\r\n",
+        '1');
+    EXPECT_EQ(Result(), ExpectedResult('1', {"ARTIKEL1.TXT", "DISK0001.TXT"}));
+    EXPECT_GT(frame::F().ErrorTrap, 0);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+TEST_F(FilterRun, ResultThatCannotBeBackedUpIsKept) {
+    std::ofstream(dir_ / "TALLIMAX.TXT", std::ios::binary) << "alt\r\n";
+    fs::create_directories(dir_ / "TALLIMAX.BAK" / "DRIN");  // a backup that cannot be deleted
+    for (int i = 0; i < 2; ++i) console_->Key("\x1b");
+    filter::RunFilter('1');
+    EXPECT_EQ(Result(), "alt\r\n");
+}
+
+}  // namespace
