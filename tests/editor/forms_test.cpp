@@ -1,9 +1,8 @@
 // The editor's forms driven with keys on the headless console: the rules applied when a form
 // ends and the forms that come back after a correction.
-#include "setup/editor_forms.h"
-
 #include "editor_env.h"
 #include "frame/state.h"
+#include "setup/editor_forms.h"
 #include "setup/field_rules.h"
 
 namespace {
@@ -19,7 +18,7 @@ class Forms : public EditorTest {};
 struct TierCase {
     const char* name;
     std::array<std::string, 12> before;
-    std::string typed;  // typed into the first field before Enter
+    std::string typed;                  // typed into the first field before Enter
     std::array<std::string, 10> after;  // count and bounds 1-9, trimmed
     int shown;
 };
@@ -163,8 +162,9 @@ TEST_F(Forms, FreeTextLinesShowBlanksAs255AndGetThemBack) {
     EXPECT_EQ(frame::TrimRight(g[9]), "Kopf eins");
     EXPECT_EQ(g[9].size(), 74u);
     EXPECT_EQ(g[9].find('\xff'), std::string::npos);
-    EXPECT_TRUE(EverShown("Kopf\xff"
-                          "eins\xff\xff"));
+    EXPECT_TRUE(
+        EverShown("Kopf\xff"
+                  "eins\xff\xff"));
     EXPECT_EQ(g[33], "L");  // alignment corrected, form shown again
     EXPECT_EQ(Shown(), 2);
 }
