@@ -99,6 +99,33 @@ TEST_F(Menus, DriveFormFromTheMainMenuShowsItsHeading) {
     EXPECT_TRUE(AllKeysUsed());
 }
 
+TEST_F(Menus, PriceListMenuOpensThePricesOfANamedList) {
+    auto& s = setup::S();
+    s.TierTable = {"2", "1", "10", "", "", "", "", "", "", "", "", ""};
+    s.PriceLists[2][0] = "Verein";
+    // Key 2, list 3, has no name: no form. Key 1, list 2: a price typed, Enter; the menu comes
+    // back: Esc.
+    Type("2");
+    Type("15\r");
+    Press(kEsc);
+    setup::PriceListMenu();
+    EXPECT_EQ(frame::Mask().FormsShown, 1);
+    EXPECT_EQ(s.PriceLists[2][1], "5 .00");
+    EXPECT_TRUE(EverShown("1-> VEREIN"));
+    EXPECT_EQ(setup::Menus().PriceList, 2);
+    EXPECT_TRUE(AllKeysUsed());
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+TEST_F(Menus, ConversionMenuCancelReturnsToTheMainMenu) {
+    LoadSample();
+    Type("EA");
+    Press(kEsc);
+    RunEditor();
+    EXPECT_TRUE(EverShown("ABBRUCH DER EINRICHTUNG"));
+    EXPECT_TRUE(AllKeysUsed());
+}
+
 TEST_F(Menus, FieldHelpBoxFitsOnTheScreen) {
     struct Case {
         int field_row;
