@@ -107,12 +107,15 @@ class Terminal : public Console {
         }
         shown_rows_ = s.rows;
         valid_ = true;
-        if (s.cursor_visible) {
+        bool cursor_moved = s.cursor_row != cursor_row_ || s.cursor_col != cursor_col_;
+        if (s.cursor_visible && (!out.empty() || cursor_moved || !cursor_on_)) {
             out += MoveTo(s.cursor_row, s.cursor_col) + "\x1b[?25h";
-        } else if (!out.empty() || cursor_on_) {
+        } else if (!s.cursor_visible && (!out.empty() || cursor_on_)) {
             out += "\x1b[?25l";
         }
         cursor_on_ = s.cursor_visible;
+        cursor_row_ = s.cursor_row;
+        cursor_col_ = s.cursor_col;
         if (!out.empty()) WriteAll(out);
     }
 
@@ -234,6 +237,7 @@ class Terminal : public Console {
     bool closed_ = false;
     bool suspended_ = false;
     bool cursor_on_ = true;
+    int cursor_row_ = 0, cursor_col_ = 0;
     std::string pending_;  // input bytes not yet decoded
 };
 

@@ -7,7 +7,9 @@ namespace {
 Screen g_screen;
 }
 
-Screen& Current() { return g_screen; }
+Screen& Current() {
+    return g_screen;
+}
 
 void Reset(int rows) {
     g_screen = Screen{};
@@ -21,6 +23,8 @@ std::string RowText(int row) {
     return out;
 }
 
-int AttrAt(int row, int col) { return g_screen.Inside(row, col) ? g_screen.At(row, col).attr : -1; }
+int AttrAt(int row, int col) {
+    return g_screen.Inside(row, col) ? g_screen.At(row, col).attr : -1;
+}
 
 }  // namespace screen
