@@ -23,6 +23,7 @@ namespace {
 ReaderState g_reader;
 
 constexpr int kReaderMaxLines = 5000;
+constexpr int kColumns = 80;
 
 // LastKeyCode values of the reader's keys.
 enum KeyCode {
@@ -52,12 +53,12 @@ bool LineHasMark(const ReaderState& r, int line) {
 void DrawLine(int row, const std::string& text, bool cursor) {
     int normal = cursor ? ColourFor(0x50, 0x70) : ColourFor(0x30, 0x07);
     int high = cursor ? ColourFor(0x5F, 0x78) : ColourFor(0x3F, 0x0F);
-    std::string shown = text.substr(0, kPrintWidth);
-    shown.resize(kPrintWidth, ' ');
+    std::string shown = text.substr(0, kColumns);
+    shown.resize(kColumns, ' ');
     kit::PrintAt(row, 1, shown, normal);
     for (auto [start, length] : HitSpans(cp437::Upper(text), g_reader.SearchWords)) {
-        if (start >= kPrintWidth) continue;
-        kit::SetAttrBox(row, start + 1, 1, std::min(length, kPrintWidth - start), high);
+        if (start >= kColumns) continue;
+        kit::SetAttrBox(row, start + 1, 1, std::min(length, kColumns - start), high);
     }
 }
 

@@ -9,6 +9,8 @@
 #   e2e_keys F1 Escape; e2e_type "abc"
 #   e2e_capture_colour | grep -q $'\e\[' ...
 #   status=$(e2e_wait_exit 10) && [ "$status" = 0 ]
+#   e2e_check "ends" e2e_exited 5       # records a failure and goes on
+#   e2e_cleanup_session                 # before the next e2e_start
 #   e2e_pass
 #
 # Options of e2e_start: -s COLSxROWS (default 80x25), -t TERM (default tmux-256color),
@@ -122,6 +124,15 @@ e2e_wait_exit() {
     done
     echo "--- command did not end" >&2
     return 1
+}
+
+# As e2e_wait_exit without printing: true once the command has ended.
+e2e_exited() { e2e_wait_exit "$@" >/dev/null; }
+
+# Ends the session (and its tmux server) so that the next e2e_start begins afresh.
+e2e_cleanup_session() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    rm -f "$E2E_STATUS_FILE"
 }
 
 # Fresh copy of $SAMPLE_DIR in the scratch directory; prints its path.

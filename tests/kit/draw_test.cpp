@@ -179,3 +179,15 @@ TEST(Shutdown, AfterExitLinesGoToTheConsole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Shutdown, SuspendHandsTheConsoleOver) {
+    auto& h = console::InstallHeadless();
+    kit::KitInit();
+    kit::KitSuspend();
+    kit::KitResume();
+    EXPECT_EQ(h.suspends(), 1);
+}
+
+}  // namespace

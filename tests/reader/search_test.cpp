@@ -128,5 +128,21 @@ TEST_F(SearchInReader, F6WithoutWordsOpensTheWordBox) {
     EXPECT_EQ(frame::Reader().SearchWords, (Words{"", "", ""}));
 }
 
+TEST_F(SearchInReader, F1InTheWordBoxShowsTheInputHelp) {
+    Write("KATALOG.HIL", "⌐EINGABE¬\r\nHilfe zu Eingaben\r\n"_cp);
+    Write("HUNDERT.TXT", NumberedLines(100));
+    con_->Key(key::kF5);
+    con_->Key(key::kF1);
+    con_->Key(key::kEsc);  // closes the help, back in the word box
+    con_->Keys("disk");
+    con_->Key(key::kReturn);
+    con_->Key(key::kEsc);
+    frame::ReadTextFile(Path("HUNDERT.TXT"), "TEST");
+    bool help_seen = false;
+    for (const auto& s : con_->shots) help_seen |= RowOf(s, 3).find("Hilfe zu Eingaben") != std::string::npos;
+    EXPECT_TRUE(help_seen);
+    EXPECT_EQ(frame::Reader().SearchWords[0], "DISK");
+}
+
 }  // namespace
 }  // namespace readertest

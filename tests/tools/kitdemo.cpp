@@ -1,7 +1,9 @@
 // Driver of the screen kit for end-to-end tests: draws frames of every style, arrow glyphs and
 // colours, then shows every key it reads in DOS form as hex bytes and every click with its
-// cell, until Escape or Ctrl-Break. Row 25 holds a mouse button "[ESC]" that also ends it.
+// cell, until Escape or Ctrl-Break. Row 25 holds a mouse button "[ESC]" that also ends it; F2
+// hands the terminal to a child shell command and takes it back.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp437.h"
@@ -58,6 +60,12 @@ int main() {
                            std::to_string(count) + "            ";
         kit::PrintAt(18, 2, line, 0x07);
         if (k == "\x1b" || k == std::string(2, '\0')) break;
+        if (k == std::string("\0<", 2)) {
+            kit::KitSuspend();
+            int rc = std::system("printf 'CHILD SHELL\\n'; read answer; echo \"$answer\" > /dev/null");
+            kit::KitResume();
+            kit::PrintAt(20, 2, "CHILD ENDED " + std::to_string(rc), 0x07);
+        }
     }
     kit::KitAfterExit({"KITDEMO ENDED ►"_cp});
     kit::KitShutdown();

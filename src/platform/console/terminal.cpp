@@ -75,6 +75,7 @@ class Terminal : public Console {
     bool HasColour() const override { return colour_; }
 
     void Show(const screen::Screen& s) override {
+        if (closed_ || suspended_) return;
         if (TooSmall()) {
             ShowTooSmall();
             return;
@@ -116,6 +117,7 @@ class Terminal : public Console {
     }
 
     Event Next(int timeout_ms) override {
+        if (closed_) return Event{Event::kEnd};
         Event ev;
         for (;;) {
             if (!pending_.empty()) {
@@ -152,11 +154,15 @@ class Terminal : public Console {
     void Bell() override { WriteAll("\a"); }
 
     void Suspend() override {
+        if (closed_ || suspended_) return;
+        suspended_ = true;
         WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
         curses_io::Suspend();
     }
 
     void Resume() override {
+        if (closed_ || !suspended_) return;
+        suspended_ = false;
         curses_io::Resume();
         WriteAll(kMouseOn);
         valid_ = false;
@@ -164,6 +170,8 @@ class Terminal : public Console {
     }
 
     void Shutdown(const std::vector<std::string>& after_lines) override {
+        if (closed_) return;
+        closed_ = true;
         WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
         curses_io::Close();
         std::string out;
@@ -223,6 +231,8 @@ class Terminal : public Console {
     screen::Screen shown_;
     int shown_rows_ = 0;
     bool valid_ = false;
+    bool closed_ = false;
+    bool suspended_ = false;
     bool cursor_on_ = true;
     std::string pending_;  // input bytes not yet decoded
 };

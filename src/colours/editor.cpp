@@ -1,0 +1,39 @@
+// The colour editor's state and the small accessors on the colour block being edited.
+#include "colours/editor.h"
+
+#include "frame/state.h"
+
+namespace colours {
+
+namespace {
+EditorState g_editor;
+}
+
+EditorState& Ed() {
+    return g_editor;
+}
+void ResetEditor() {
+    g_editor = EditorState{};
+}
+
+int BlockByte(int n) {
+    const std::string& b = frame::F().ColourBlock;
+    if (n < 1 || n > static_cast<int>(b.size())) return 0;
+    return static_cast<unsigned char>(b[n - 1]);
+}
+
+void SetBlockByte(int n, int value) {
+    std::string& b = frame::F().ColourBlock;
+    if (n < 1 || n > static_cast<int>(b.size())) return;
+    b[n - 1] = static_cast<char>(value & 0xFF);
+}
+
+void TakeShadows() {
+    Ed().ShadowSide = BlockByte(51);
+    Ed().ShadowWidth = BlockByte(52);
+    Ed().ShadowAttr = BlockByte(53);
+    frame::F().ShadowSide = Ed().ShadowSide;
+    frame::F().ShadowWidth = Ed().ShadowWidth;
+}
+
+}  // namespace colours

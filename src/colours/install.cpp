@@ -1,0 +1,96 @@
+// The install item of the main bar: XCOPY of the program disk to a directory the user types,
+// then a batch file in that drive's root directory that starts the copied program with this
+// run's start options, and a shell script beside it that does the same on the host.
+#include "colours/install.h"
+
+#include <cctype>
+
+#include "colours/editor.h"
+#include "frame/boxes.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+
+namespace colours {
+
+namespace {
+
+// Single-quoted for a POSIX shell.
+std::string ShellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return out + "'";
+}
+
+std::string HostScript(const std::string& target, const std::string& options) {
+    const std::string& name = frame::F().ProgramName;
+    std::string program = dos::HostPath(target + "\\" + name, false);
+    std::string line = "#!/bin/sh\nexec " + ShellQuote(program);
+    std::size_t i = 0;
+    while (i < options.size()) {
+        std::size_t start = options.find_first_not_of(' ', i);
+        if (start == std::string::npos) break;
+        std::size_t end = options.find(' ', start);
+        if (end == std::string::npos) end = options.size();
+        line += " " + ShellQuote(options.substr(start, end - start));
+        i = end;
+    }
+    return line + " \"$@\"\n";
+}
+
+}  // namespace
+
+bool IsPlainPath(const std::string& path) {
+    if (path.size() < 3 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':') return false;
+    for (char ch : path)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '\\' && ch != ':' && ch != '.' &&
+            ch != '_' && ch != '-')
+            return false;
+    return true;
+}
+
+void InstallCopy() {
+    auto& f = frame::F();
+    const std::string source = f.ProgramDir.substr(0, 3);
+    std::string target = "C:\\" + f.ProgramName;
+
+    auto& b = frame::Boxes();
+    b.BoxText = "10|0    >>> Die Programmdiskette muß <<<    |0    >>> im Laufwerk "_cp + source +
+                " liegen ! <<<    |"_cp;
+    frame::OpenBox(4, 0, 5, 50, 0x1F, 2);
+    b.BoxTitle =
+        "\x1e"
+        "KOPIER-ZIELPFAD EINGEBEN";
+    bool entered = frame::InputLine(12, 0, std::string(40, 'l'), target);
+    std::size_t end = target.find_last_not_of(" \\");
+    target = end == std::string::npos ? std::string() : target.substr(0, end + 1);
+    if (!entered || target.empty()) {
+        frame::CloseBox();
+        return;
+    }
+    if (!IsPlainPath(target)) {
+        frame::CloseBox();
+        b.BoxTitle = "0<<< A C H T U N G >>>";
+        b.BoxText = ">0|0Ungültiger Zielpfad !!!|0|"_cp;
+        b.BoxButtons = "1";
+        frame::OpenBox(0, 0, 5, 40, 0x3F, 2);
+        return;
+    }
+    frame::WaitBox(0, 0, "DER KOPIERVORGANG LÄUFT !!!"_cp);
+    dos::RunCommand("XCOPY " + source + "*.* " + target + "\\*.* /V > NUL");
+
+    const std::string root = target.substr(0, 2) + "\\";
+    dos::SetDrive(target[0]);
+    dos::RunCommand("CD \\");
+    f.ProgramDir = target + "\\";
+    std::string options = frame::TrimBoth(f.CommandArgs);
+    std::string line = target + "\\" + f.ProgramName + " " + options;
+    dos::WriteFile(root + f.ProgramName + ".BAT", line + "\r\n");
+    const std::string script = root + f.ProgramName + ".SH";
+    if (dos::WriteFile(script, HostScript(target, options))) dos::RunCommand("CHMOD 755 " + script);
+    frame::CloseBox();
+    frame::CloseBox();
+}
+
+}  // namespace colours

@@ -1,0 +1,17 @@
+// Copying the program disk to a target directory, with a batch file (and a shell script for
+// the host) in the target drive's root directory that starts the copied program.
+#pragma once
+
+#include <string>
+
+namespace colours {
+
+// Asks for the target and copies; nothing happens after Escape, an empty entry or a target
+// with characters that a DOS path does not hold.
+void InstallCopy();
+
+// Whether a target path holds only the characters of DOS paths (letters, digits, "\", ":",
+// ".", "_", "-"), so that it can stand in a command line unquoted.
+bool IsPlainPath(const std::string& path);
+
+}  // namespace colours

@@ -1,0 +1,159 @@
+// Loading and saving a program's colour block through the file menu's steps: the target as
+// typed plus ".EXE", the warning boxes, and the bytes of the target before and after.
+#include "colours/load_save.h"
+
+#include <sys/stat.h>
+
+#include "colours_fixture.h"
+#include "frame/boxes.h"
+#include "frame/keys.h"
+#include "platform/cp437.h"
+
+namespace {
+
+using colours_test::ColoursTest;
+using colours_test::DeliveredBlock;
+using colours_test::Filler;
+
+class LoadSaveTest : public ColoursTest {
+  protected:
+    // A program file with a block of the given shadow settings at 1-based position pos.
+    std::string Program(long pos, const std::string& block, std::size_t size = 3000) {
+        std::string bytes = Filler(size);
+        bytes.replace(pos - 1, block.size(), block);
+        return bytes;
+    }
+    const std::string kNoMarker = "Keine Menüattributliste gefunden !!!"_cp;
+};
+
+TEST(CleanEntry, DropsTrailingBackslashesDotsWildcardsAndBlanks) {
+    struct Case {
+        const char* entry;
+        const char* cleaned;
+    };
+    const Case cases[] = {{"C:\\CAT\\RIGON", "C:\\CAT\\RIGON"},
+                          {"C:\\CAT\\RIGON.  ", "C:\\CAT\\RIGON"},
+                          {"C:\\CAT\\*.*", "C:\\CAT"},
+                          {"C:\\CAT\\RIG?\\ ", "C:\\CAT\\RIG"},
+                          {"C:\\CAT\\RIGON.EXE", "C:\\CAT\\RIGON.EXE"},
+                          {" \\.", ""}};
+    for (const Case& c : cases) EXPECT_EQ(colours::CleanEntry(c.entry), c.cleaned) << c.entry;
+}
+
+TEST_F(LoadSaveTest, LoadTakesTheBlockAndItsShadowSettings) {
+    const std::string theirs = DeliveredBlock(2, 3, 0x80);
+    Write("RIGON.EXE", Program(61, theirs));
+    const std::string before = Read("RIGON.EXE");
+    colours::Ed().Target = "C:\\RIGON";
+    ASSERT_TRUE(colours::LoadTarget());
+    EXPECT_EQ(frame::F().ColourBlock, theirs);
+    EXPECT_EQ(colours::Ed().BlockPosition, 61);
+    EXPECT_EQ(colours::Ed().ShadowSide, 2);
+    EXPECT_EQ(colours::Ed().ShadowWidth, 3);
+    EXPECT_EQ(colours::Ed().ShadowAttr, 0x80);
+    EXPECT_EQ(frame::F().ShadowSide, 2);
+    EXPECT_EQ(frame::F().ShadowWidth, 3);
+    EXPECT_EQ(Read("RIGON.EXE"), before);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+TEST_F(LoadSaveTest, SaveWritesTheWholeBlockAtTheFirstMarkerOnly) {
+    std::string bytes = Filler(5000);
+    bytes.replace(99, 53, DeliveredBlock(4, 1, 0x80));
+    bytes.replace(3999, 53, DeliveredBlock(4, 1, 0x80));
+    Write("RIGON.EXE", bytes);
+    std::string edited = DeliveredBlock(0, 2, 0x47);
+    edited[16] = 0x1E;  // level 1 frame colour
+    frame::F().ColourBlock = edited;
+    colours::Ed().Target = "C:\\RIGON";
+    ASSERT_TRUE(colours::SaveTarget());
+    std::string expected = bytes;
+    expected.replace(99, 53, edited);
+    EXPECT_EQ(Read("RIGON.EXE"), expected);
+}
+
+TEST_F(LoadSaveTest, LoadedColoursGoIntoAnotherTargetOnSave) {
+    const std::string a = DeliveredBlock(1, 2, 0x10);
+    Write("A.EXE", Program(10, a));
+    Write("B.EXE", Program(700, DeliveredBlock()));
+    colours::Ed().Target = "C:\\A";
+    ASSERT_TRUE(colours::LoadTarget());
+    colours::Ed().Target = "C:\\B";
+    ASSERT_TRUE(colours::SaveTarget());
+    EXPECT_EQ(Read("B.EXE"), Program(700, a));
+    EXPECT_EQ(Read("A.EXE"), Program(10, a));
+}
+
+TEST_F(LoadSaveTest, MissingTargetShowsTheNotFoundBoxAndChangesNothing) {
+    const std::string mine = frame::F().ColourBlock;
+    for (bool save : {false, true}) {
+        con->Key(frame::key::kEsc);
+        colours::Ed().Target = "C:\\CAT\\NOPE";
+        EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget());
+        EXPECT_TRUE(con->Showed("Das Programm [NOPE.EXE] wurde nicht gefunden !!!"));
+        EXPECT_TRUE(con->Showed("<<< A C H T U N G >>>"));
+        EXPECT_TRUE(con->Showed("[ESC]"));
+        EXPECT_EQ(frame::F().ColourBlock, mine);
+        EXPECT_EQ(colours::Ed().BlockPosition, 0);
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir / "NOPE.EXE"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "CAT"));
+    }
+}
+
+TEST_F(LoadSaveTest, TargetWithoutTheBlockShowsTheNoBlockBoxAndChangesNothing) {
+    const std::string mine = frame::F().ColourBlock;
+    const std::string plain = Filler(2000);
+    // A marker in the last 52 bytes holds no complete block: neither loaded nor written.
+    const std::string cut = Filler(2000) + DeliveredBlock().substr(0, 40);
+    for (const std::string& content : {plain, cut}) {
+        for (bool save : {false, true}) {
+            Write("RIGON.EXE", content);
+            con->screens.clear();
+            con->Key(frame::key::kEsc);
+            colours::Ed().Target = "C:\\RIGON";
+            EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget());
+            EXPECT_TRUE(con->Showed(kNoMarker));
+            EXPECT_EQ(frame::F().ColourBlock, mine);
+            EXPECT_EQ(Read("RIGON.EXE"), content);
+        }
+    }
+}
+
+TEST_F(LoadSaveTest, AnEntryWithTheExtensionLooksForItTwice) {
+    Write("RIGON.EXE", Program(200, DeliveredBlock(1, 1, 1)));
+    const std::string mine = frame::F().ColourBlock;
+    colours::Ed().Target = "C:\\RIGON.EXE";  // shown in the input line, taken with Return
+    colours::Ed().HasTarget = true;
+    con->Key(frame::key::kReturn);
+    con->Key(frame::key::kEsc);
+    EXPECT_FALSE(colours::LoadBlock());
+    EXPECT_EQ(colours::Ed().Target, "C:\\RIGON.EXE");
+    EXPECT_TRUE(con->Showed("Das Programm [RIGON.EXE.EXE] wurde nicht gefunden !!!"));
+    EXPECT_EQ(frame::F().ColourBlock, mine);
+}
+
+TEST_F(LoadSaveTest, TheInputLineOffersTheCurrentDirectoryAndEscapeEndsTheChoice) {
+    frame::F().CurrentDir = "C:\\CAT";
+    con->Key(frame::key::kEsc);
+    EXPECT_FALSE(colours::LoadBlock());
+    EXPECT_TRUE(con->Showed("BITTE EINGEBEN -> Laufwerk:\\Verzeichnisse\\Programmname ohne [.EXE]"));
+    EXPECT_TRUE(con->Showed("C:\\CAT\\"));
+    EXPECT_FALSE(colours::Ed().HasTarget);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+TEST_F(LoadSaveTest, AHostProgramWithoutExtensionAnswersToItsExeName) {
+    const std::string theirs = DeliveredBlock(3, 2, 0x20);
+    Write("rigon", Program(77, theirs));
+    ::chmod(HostFile("rigon").c_str(), 0755);
+    colours::Ed().Target = "C:\\RIGON";
+    ASSERT_TRUE(colours::LoadTarget());
+    EXPECT_EQ(frame::F().ColourBlock, theirs);
+    frame::F().ColourBlock = DeliveredBlock(0, 1, 0x80);
+    ASSERT_TRUE(colours::SaveTarget());
+    EXPECT_EQ(Read("rigon"), Program(77, DeliveredBlock(0, 1, 0x80)));
+    EXPECT_FALSE(std::filesystem::exists(dir / "RIGON.EXE"));
+}
+
+}  // namespace

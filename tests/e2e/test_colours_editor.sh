@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The colour editor in a real terminal: it loads the block of a copy of rigon, takes a typed
+# level-1 frame colour (4Eh) and shadow side 0, saves into rigon and, typed as the second
+# target, into tallimax; both files keep their length, and tallimax then draws its menu in the
+# new colours and without shadows.
+set -u
+source "$(dirname "$0")/lib.sh"
+
+ATTRS="$BIN_DIR/pane_attrs"
+dir=$(e2e_sample_copy)
+for p in tintorax rigon tallimax; do cp "$BIN_DIR/$p" "$dir/$p"; done
+rigon_size=$(stat -c %s "$dir/rigon")
+tallimax_size=$(stat -c %s "$dir/tallimax")
+
+# Byte n (1-based) of the block in a program file, as a decimal number.
+block_byte() {
+    local off
+    off=$(grep -obaF "TINTORAX" "$1" | head -1 | cut -d: -f1)
+    od -An -tu1 -j $((off + $2 - 1)) -N1 "$1" | tr -d ' '
+}
+
+# Waits for the notice to come and go and for the pull-down that reopens after the action.
+after_action() {
+    e2e_wait_gone "Menüattribute..." 10 && e2e_wait_for "$1" 10
+}
+
+run_editor() {
+    e2e_start -d "$dir" -- ./tintorax
+    # The very first start shows the manual; Escape closes it and the information menu.
+    e2e_wait_for "H A N D B U C H" 10 || return 1
+    e2e_keys Escape
+    e2e_wait_for "Bestellschein" || return 1
+    e2e_keys Escape
+    sleep 0.3
+    # Load rigon's block.
+    e2e_keys d l
+    e2e_wait_for "BITTE EINGEBEN" || return 1
+    e2e_keys End
+    e2e_type "RIGON"
+    e2e_keys Enter
+    after_action "Speichern: Menüattribute" || return 1
+    e2e_keys Escape
+    sleep 0.3
+    # Level 1, frame colour, typed value 78 (4Eh).
+    e2e_keys f 1 f
+    e2e_wait_for "(RETURN=Eingabe)" || return 1
+    e2e_keys Enter
+    e2e_wait_for "FARBE" || return 1
+    e2e_type "78"
+    e2e_keys Enter
+    e2e_wait_for "Monochrom-Attribute" || return 1
+    e2e_keys Escape
+    sleep 0.3
+    # Shadow side: none.
+    e2e_keys s s
+    e2e_wait_for "kein Schatten" || return 1
+    e2e_keys 0
+    e2e_wait_gone "kein Schatten" || return 1
+    e2e_keys Escape
+    sleep 0.3
+    # Save into rigon (the input line shows the last entry), then into tallimax.
+    e2e_keys d s
+    e2e_wait_for "RIGON  " || return 1
+    e2e_keys Enter
+    after_action "Speichern: Menüattribute" || return 1
+    e2e_keys s
+    e2e_wait_for "RIGON  " || return 1
+    e2e_keys End BSpace BSpace BSpace BSpace BSpace
+    e2e_type "TALLIMAX"
+    e2e_keys Enter
+    after_action "Speichern: Menüattribute" || return 1
+    e2e_keys Escape
+    sleep 0.3
+    e2e_keys e
+    [ "$(e2e_wait_exit 10)" = 0 ]
+}
+
+patched() {
+    local f=$1
+    [ "$(block_byte "$dir/$f" 17)" = 78 ] && [ "$(block_byte "$dir/$f" 51)" = 0 ] &&
+        [ "$(block_byte "$dir/$f" 52)" = 1 ] && [ "$(block_byte "$dir/$f" 53)" = 128 ]
+}
+
+tallimax_shows_new_colours() {
+    e2e_tmux kill-server >/dev/null 2>&1 || true
+    e2e_start -d "$dir" -- ./tallimax /SG
+    e2e_wait_for "ANLEITUNG LESEN" 10 || return 1
+    sleep 0.3
+    e2e_capture_colour | "$ATTRS" | tr ' ' '\n' >"$E2E_TMP/cells"
+    e2e_keys M-x
+    e2e_wait_exit 10 >/dev/null
+    [ "$(grep -c '^4E$' "$E2E_TMP/cells")" -ge 10 ] && [ "$(grep -c '^80$' "$E2E_TMP/cells")" = 0 ]
+}
+
+e2e_check "the editor loads, edits and saves" run_editor
+e2e_check "rigon holds the new block" patched rigon
+e2e_check "tallimax holds the new block" patched tallimax
+e2e_check "both files keep their length" test "$(stat -c %s "$dir/rigon")/$(stat -c %s "$dir/tallimax")" = "$rigon_size/$tallimax_size"
+e2e_check "the settings were written back" test "$(od -An -tu1 -N1 "$dir/TINTORAX.VLX" | tr -d ' ')" = 2
+e2e_check "tallimax draws its menu in the new colours" tallimax_shows_new_colours
+e2e_pass
