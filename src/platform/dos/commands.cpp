@@ -15,6 +15,8 @@
 #include "platform/dos/command_line.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
+#include "platform/kit_state.h"
+#include "screenkit/kit.h"
 
 namespace dos {
 namespace {
@@ -572,7 +574,23 @@ int Rd(const Args& a, std::string& out) {
 }
 
 // Writes the output of an in-process command to its redirection target.
-void Deliver(const CommandLine& cl, const std::string& out) {
+// Output that is not redirected lands on the program's screen while the kit runs it, as the
+// DOS commands wrote into the text screen; with the terminal handed over it goes to stdout.
+void Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
+    if ((cl.out.empty() || cp437::Upper(cl.out) == "CON") && !interactive && kit::State().initialised) {
+        std::size_t pos = 0;
+        while (pos < out.size()) {
+            std::size_t e = out.find('\n', pos);
+            std::string line = out.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (e == std::string::npos)
+                kit::Print(line, 7);
+            else
+                kit::PrintLine(line, 7);
+            pos = e == std::string::npos ? out.size() : e + 1;
+        }
+        return;
+    }
     if (cl.out.empty() || cp437::Upper(cl.out) == "CON") {
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);
@@ -636,7 +654,7 @@ int Execute(const std::string& line, bool interactive) {
         ++st.quiet;
         bool ok = SetDrive(first[0]);
         --st.quiet;
-        if (!ok) Deliver(cl, std::string(" Invalid drive specification") + kEol);
+        if (!ok) Deliver(cl, std::string(" Invalid drive specification") + kEol, interactive);
         return ok ? 0 : 1;
     }
     std::string u = cp437::Upper(first);
@@ -644,7 +662,7 @@ int Execute(const std::string& line, bool interactive) {
         std::string text;
         for (std::size_t i = 1; i < cl.words.size(); ++i) text += (i > 1 ? " " : "") + cl.words[i];
         if (u == "ECHO" && cl.words.size() == 1) text = "ECHO is on";
-        Deliver(cl, text + kEol);
+        Deliver(cl, text + kEol, interactive);
         return 0;
     }
     std::string rest;
@@ -658,7 +676,7 @@ int Execute(const std::string& line, bool interactive) {
         if (!cl.out.empty() && !cl.append && !IsNulDevice(cl.out) && u.rfind("DIR", 0) == 0)
             CreateEmpty(cl.out);
         int status = fn(a, out);
-        Deliver(cl, out);
+        Deliver(cl, out, interactive);
         --st.quiet;
         return status;
     }
