@@ -13,6 +13,7 @@
 #   e2e_cleanup_session                 # before the next e2e_start
 #   e2e_pass
 #
+# lib.sh owns the EXIT trap; a script with cleanup of its own calls e2e_cleanup from its trap.
 # Options of e2e_start: -s COLSxROWS (default 80x25), -t TERM (default tmux-256color),
 # -d DIR (default the scratch directory), -e NAME=VALUE (extra environment, repeatable).
 

@@ -48,9 +48,9 @@ for term in tmux-256color screen; do
     e2e_check "typed ä is CP437 132" e2e_wait_for "KEY 84 LAST 132" 5
     e2e_keys Enter
     e2e_check "Enter" e2e_wait_for "KEY 0D LAST 13" 5
-    # A lone Escape answers at once and ends the demo.
+    # A lone Escape is a key of its own (the escape delay is 25 ms), not the start of a sequence.
     e2e_keys Escape
-    e2e_check "Escape ends at once" e2e_exited 2
+    e2e_check "a lone Escape ends the demo" e2e_exited 5
     e2e_check "exit status 0" test "$(cat "$E2E_STATUS_FILE" 2>/dev/null)" = 0
     e2e_check "after-exit line stays visible" e2e_wait_for_all "KITDEMO ENDED ►" 3
     e2e_cleanup_session
@@ -73,6 +73,17 @@ e2e_bytes 1b 5b 3c 32 3b 33 3b 34 4d
 e2e_check "right button" e2e_wait_for "RIGHT CLICK" 5
 e2e_bytes 1b 5b 3c 30 3b 33 3b 32 35 4d
 e2e_check "click on the [ESC] button ends the demo" e2e_exited 5
+e2e_cleanup_session
+
+echo "== field editor"
+e2e_start -- "$demo"
+e2e_wait_for "KITDEMO" 10
+e2e_keys F3
+e2e_check "form shown" e2e_wait_for "12.50" 5
+e2e_keys End; e2e_type "de"; e2e_keys Home IC; e2e_type "x"; e2e_keys IC Down; e2e_type "0725"; e2e_keys Enter
+e2e_check "edited in the terminal" e2e_wait_for "FORM [XabcDE    ] [07.25] 13" 5
+e2e_keys Escape
+e2e_exited 5
 e2e_cleanup_session
 
 echo "== child process"

@@ -185,8 +185,8 @@ namespace {
 TEST(Shutdown, SuspendHandsTheConsoleOver) {
     auto& h = console::InstallHeadless();
     kit::KitInit();
-    kit::KitSuspend();
-    kit::KitResume();
+    kit::SuspendForChild();
+    kit::ResumeAfterChild();
     EXPECT_EQ(h.suspends(), 1);
 }
 

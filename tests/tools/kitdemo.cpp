@@ -1,7 +1,7 @@
 // Driver of the screen kit for end-to-end tests: draws frames of every style, arrow glyphs and
 // colours, then shows every key it reads in DOS form as hex bytes and every click with its
 // cell, until Escape or Ctrl-Break. Row 25 holds a mouse button "[ESC]" that also ends it; F2
-// hands the terminal to a child shell command and takes it back.
+// hands the terminal to a child shell command and takes it back; F3 edits a two-field form.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -60,10 +60,20 @@ int main() {
                            std::to_string(count) + "            ";
         kit::PrintAt(18, 2, line, 0x07);
         if (k == "\x1b" || k == std::string(2, '\0')) break;
+        if (k == std::string("\0=", 2)) {
+            int current = 1;
+            std::vector<std::string> texts = {"", "abc", "12.50"};
+            std::string keycode;
+            kit::FieldInput(2, current, {0, 22, 23}, {0, 2, 2}, {"", "LLLLLLLLLL", "##.@@"}, texts, keycode,
+                            0x1F, 0x70);
+            kit::PrintAt(24, 2,
+                         "FORM [" + texts[1] + "] [" + texts[2] + "] " + std::to_string(kit::GetLastKey()),
+                         0x07);
+        }
         if (k == std::string("\0<", 2)) {
-            kit::KitSuspend();
+            kit::SuspendForChild();
             int rc = std::system("printf 'CHILD SHELL\\n'; read answer; echo \"$answer\" > /dev/null");
-            kit::KitResume();
+            kit::ResumeAfterChild();
             kit::PrintAt(20, 2, "CHILD ENDED " + std::to_string(rc), 0x07);
         }
     }

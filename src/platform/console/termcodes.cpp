@@ -137,6 +137,12 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
         int cy = static_cast<unsigned char>(b[5]) - 32;
         return Mouse(ev, (cb & 3) == 3 ? 35 : cb, cx, cy, (cb & 3) != 3, 6);
     }
+    // Linux console function keys: ESC [ [ A .. ESC [ [ E are F1-F5.
+    if (b.size() >= 3 && b[2] == '[') {
+        if (b.size() < 4) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        if (b[3] >= 'A' && b[3] <= 'E') return Key(ev, Fn(b[3] - 'A' + 1, 1), 4);
+        return Key(ev, "", 4);
+    }
     std::size_t i = 2;
     bool sgr_mouse = i < b.size() && b[i] == '<';
     if (sgr_mouse) ++i;
@@ -285,6 +291,12 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
         if (n == '[') return DecodeCsi(b, ev, opt);
         if (n == 'O') {
             if (b.size() < 3) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+            // SS3 with a modifier digit before the final byte (ESC O 2 P is Shift-F1).
+            if (IsDigit(b[2])) {
+                if (b.size() < 4) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+                if (b[3] >= 'P' && b[3] <= 'S') return Key(ev, Fn(b[3] - 'P' + 1, b[2] - '0'), 4);
+                return Key(ev, "", 4);
+            }
             switch (b[2]) {
                 case 'A':
                     return Key(ev, Ext(72), 3);

@@ -76,8 +76,8 @@ class Terminal : public Console {
 
     void Show(const screen::Screen& s) override {
         if (closed_ || suspended_) return;
-        if (TooSmall()) {
-            ShowTooSmall();
+        if (TooSmall(s.rows)) {
+            ShowTooSmall(s.rows);
             return;
         }
         std::string out;
@@ -107,12 +107,15 @@ class Terminal : public Console {
         }
         shown_rows_ = s.rows;
         valid_ = true;
-        if (s.cursor_visible) {
+        bool cursor_moved = s.cursor_row != cursor_row_ || s.cursor_col != cursor_col_;
+        if (s.cursor_visible && (!out.empty() || cursor_moved || !cursor_on_)) {
             out += MoveTo(s.cursor_row, s.cursor_col) + "\x1b[?25h";
-        } else if (!out.empty() || cursor_on_) {
+        } else if (!s.cursor_visible && (!out.empty() || cursor_on_)) {
             out += "\x1b[?25l";
         }
         cursor_on_ = s.cursor_visible;
+        cursor_row_ = s.cursor_row;
+        cursor_col_ = s.cursor_col;
         if (!out.empty()) WriteAll(out);
     }
 
@@ -185,13 +188,13 @@ class Terminal : public Console {
     }
 
   private:
-    bool TooSmall() const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < 25; }
+    bool TooSmall(int rows) const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < rows; }
 
-    void ShowTooSmall() {
-        std::string msg1 = "Fenster zu klein: bitte auf 80 x 25 vergrößern.";
-        std::string msg2 = "Window too small: please enlarge it to 80 x 25.";
-        std::string msg3 =
-            "(" + std::to_string(curses_io::Cols()) + " x " + std::to_string(curses_io::Lines()) + ")";
+    void ShowTooSmall(int rows) {
+        std::string msg1 = "Fenster zu klein: bitte vergrößern.";
+        std::string msg2 = "Window too small: please enlarge it.";
+        std::string msg3 = "min. 80 x " + std::to_string(rows) + ", now " +
+                           std::to_string(curses_io::Cols()) + " x " + std::to_string(curses_io::Lines());
         std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
         int row = 1;
         for (const std::string& m : {msg1, msg2, msg3}) {
@@ -234,6 +237,7 @@ class Terminal : public Console {
     bool closed_ = false;
     bool suspended_ = false;
     bool cursor_on_ = true;
+    int cursor_row_ = 0, cursor_col_ = 0;
     std::string pending_;  // input bytes not yet decoded
 };
 
