@@ -26,6 +26,7 @@ bool German() {
 }
 
 void Say(const std::string& line) {
+    Installation().Printed.push_back(line);
     kit::PrintLine(line, 7);
     kit::Refresh();
 }
