@@ -156,7 +156,9 @@ TEST_F(HandOver, EveryFieldInOrder) {
     for (const char* v :
          {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         EXPECT_EQ(f.Next(), v);
-    EXPECT_EQ(f.Coded(), "Ausgabe vom 03.03.1995");  // coded although the scramble flag is 0
+    const std::string issue = f.Next();
+    EXPECT_NE(issue, "Ausgabe vom 03.03.1995");  // coded although the scramble flag is 0
+    EXPECT_EQ(CatalogSubstitution(issue), "Ausgabe vom 03.03.1995");
     EXPECT_EQ(f.Next(), "KAT1");
     EXPECT_EQ(f.Next(), B({32, 112, 78, 3, 17}));  // empty fill character: a blank
     EXPECT_EQ(f.Coded(), "   Zeile 9|   Zeile 10|   Zeile 11|   Zeile 12|");
