@@ -59,7 +59,9 @@ bool PlainName(const std::string& name) {
 // The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.
 std::string MenuFile(const std::string& reference) {
     const std::string file = reference.substr(0, reference.find('|'));
-    if (file.empty() || file[0] == '.') return "";
+    // A blank name leaves just the extension; a name that begins with "." but holds more (a
+    // "..\" path) is kept, so that the copy refuses and reports it.
+    if (file.empty() || file.rfind('.') == 0) return "";
     const std::string upper = cp437::Upper(file);
     auto ends = [&upper](const char* ext) {
         const std::string e = ext;

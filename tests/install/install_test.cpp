@@ -57,13 +57,14 @@ class Install : public ::testing::Test {
         s.FileReferences[0][2] = "BILDER.KAT|NJ";
         s.ItemCounts[1] = 3;
         s.FileReferences[1] = {"", "DISK0002.KAT|NJ", "DISK0001.KAT|NJ", ".KAT|NJ"};
-        s.ItemCounts[2] = 3;
-        s.FileReferences[2] = {"", "DEMO.PCX|NN", "DISK0001.KAT|NJ", "X\\..\\EVL.KAT|NJ"};
+        s.ItemCounts[2] = 4;
+        s.FileReferences[2] = {"", "DEMO.PCX|NN", "DISK0001.KAT|NJ", "X\\..\\EVL.KAT|NJ", "..\\EVIL.KAT|NJ"};
 
         for (const std::string& f : kFixed) Source(f, 100);
         for (const char* f :
              {"KAT\\DISKS.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0002.KAT", "PCX\\DEMO.PCX"})
             Source(f, 100);
+        Put(dir_ / "c" / "PROG" / "EVIL.KAT", "reached through ..");
         Put(dir_ / "c" / "PROG" / "KAT" / "EVL.KAT", "reached through X\\..");
     }
     void TearDown() override {
@@ -116,8 +117,8 @@ class Install : public ::testing::Test {
 
 TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
     std::vector<std::string> expected = kFixed;
-    for (const char* f : {"KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0002.KAT",
-                          "KAT\\DISKS.KAT", "KAT\\X\\..\\EVL.KAT", "PCX\\DEMO.PCX"})
+    for (const char* f : {"KAT\\..\\EVIL.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0001.KAT",
+                          "KAT\\DISK0002.KAT", "KAT\\DISKS.KAT", "KAT\\X\\..\\EVL.KAT", "PCX\\DEMO.PCX"})
         expected.push_back(f);
     EXPECT_EQ(catbuild::CopyList(), expected);
 }
@@ -137,6 +138,8 @@ TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
     EXPECT_EQ(Count("Kopiere...C:\\PROG\\KAT\\DISK0001.KAT"), 1);    // named twice, copied once
     EXPECT_EQ(Count("Nicht da..C:\\PROG\\KAT\\X\\..\\EVL.KAT"), 1);  // a path in a menu entry
     EXPECT_EQ(Count("EVL.KAT"), 1);
+    EXPECT_EQ(Count("Nicht da..C:\\PROG\\KAT\\..\\EVIL.KAT"), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT" / "KAT" / "EVIL.KAT"));
     EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT" / "KAT" / "EVL.KAT"));
     EXPECT_EQ(dos::VolumeLabel('C'), "");
     EXPECT_EQ(Read(dir_ / "c" / "CAT" / "KATALOG.VLX").substr(98), "\x01\xff");
