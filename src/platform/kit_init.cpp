@@ -44,20 +44,6 @@ void KitShutdown() {
     g_after_exit.clear();
 }
 
-void KitSuspend() {
-    if (console::Console* c = console::Current()) {
-        c->Show(screen::Current());
-        c->Suspend();
-    }
-}
-
-void KitResume() {
-    if (console::Console* c = console::Current()) {
-        c->Resume();
-        State().terminal_rows = c->TerminalRows();
-    }
-}
-
 int GetScreenRows() {
     return screen::Current().rows;
 }

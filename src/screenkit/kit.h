@@ -29,10 +29,6 @@ void KitAfterExit(const std::vector<std::string>& lines);
 // terminal over, and takes it back with the whole screen redrawn.
 void SuspendForChild();
 void ResumeAfterChild();
-// Hands the terminal to a child process (shell, editor, DOS command) and takes it back: after
-// KitResume the whole screen is drawn again.
-void KitSuspend();
-void KitResume();
 
 // ---- Screen --------------------------------------------------------------------------------
 int GetScreenRows();  // rows of the virtual screen now (25, 43 or 50)
