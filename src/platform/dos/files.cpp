@@ -154,12 +154,17 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     if (fd < 0) return ErrorFromErrno(errno);
     int err = WriteAll(fd, bytes);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
-    if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    const bool batch = InWriteBatch();
+    if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) {
         ::unlink(name.data());
         return err;
+    }
+    if (batch) {
+        NoteBatchWrite(dir);
+        return 0;
     }
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
