@@ -82,30 +82,47 @@ def make_program_dir(root, sample, bin_dir):
 
 
 class Run:
-    """One timed process: wall seconds, peak resident memory (KiB), exit status."""
+    """One timed process: wall seconds, peak resident memory (KiB), exit status.
 
-    def __init__(self, argv, cwd, stdin_bytes=None, stdout=None, shell=False):
-        self.argv, self.cwd, self.stdin_bytes, self.stdout, self.shell = argv, cwd, stdin_bytes, stdout, shell
+    posix_spawn starts the child without copying this interpreter first, so the child's peak
+    memory is its own."""
+
+    def __init__(self, argv, cwd, stdin_bytes=None, stdout=None):
+        self.argv = argv
+        self.cwd, self.stdout = cwd, stdout
+        self.stdin_path = None
+        if stdin_bytes is not None:
+            fd, self.stdin_path = tempfile.mkstemp(prefix="keys_", dir=cwd)
+            os.write(fd, stdin_bytes)
+            os.close(fd)
 
     def __call__(self):
-        stdin = subprocess.DEVNULL
-        if self.stdin_bytes is not None:
-            stdin = tempfile.TemporaryFile()
-            stdin.write(self.stdin_bytes)
-            stdin.seek(0)
-        out = open(self.stdout, "wb") if self.stdout else subprocess.DEVNULL
+        actions = [(os.POSIX_SPAWN_OPEN, 0, self.stdin_path or os.devnull, os.O_RDONLY, 0),
+                   (os.POSIX_SPAWN_OPEN, 1, self.stdout or os.devnull, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
+                   (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
         env = dict(os.environ, LC_ALL="C")
+        exe = shutil.which(self.argv[0], path=self.cwd + os.pathsep + os.environ.get("PATH", "")) \
+            if "/" not in self.argv[0] else os.path.join(self.cwd, self.argv[0])
+        os.chdir(self.cwd)
         start = time.perf_counter()
-        proc = subprocess.Popen(self.argv, cwd=self.cwd, stdin=stdin, stdout=out,
-                                stderr=subprocess.DEVNULL, env=env, shell=self.shell)
-        _, status, usage = os.wait4(proc.pid, 0)
+        pid = os.posix_spawn(exe, self.argv, env, file_actions=actions)
+        _, status, usage = os.wait4(pid, 0)
         wall = time.perf_counter() - start
-        proc.returncode = os.waitstatus_to_exitcode(status)
-        if self.stdout:
-            out.close()
-        if proc.returncode != 0:
-            sys.exit("compare: %r ended with status %d" % (self.argv, proc.returncode))
+        code = os.waitstatus_to_exitcode(status)
+        if code != 0:
+            sys.exit("compare: %r ended with status %d" % (self.argv, code))
         return wall, usage.ru_maxrss
+
+
+def peak_kib(prog, program):
+    """Peak memory of one start-up. A child's own figure from wait4 would include the memory of
+    this interpreter it was started from, so /usr/bin/time (a small process) measures it."""
+    if not os.path.exists("/usr/bin/time"):
+        return float("nan")
+    out = os.path.join(prog, "peak.txt")
+    Run(["/usr/bin/time", "-f", "%M", "-o", out, "./" + program], prog)()
+    with open(out) as f:
+        return float(f.read().split()[-1])
 
 
 def alternate(rounds, a, b, before_a=None, before_b=None):
@@ -143,7 +160,7 @@ def main():
         print("compare: generating %d description files of %d lines (seed %d) ..." % (FILES, LINES, SEED))
         prog, total = make_program_dir(root, args.sample, args.bin)
         txt = os.path.join(prog, "TXT")
-        names = sorted(os.listdir(txt))
+        names = sorted(n for n in os.listdir(txt) if n.endswith(".TXT"))
         print("compare: %d files, %.1f MB in %s" % (len(names), total / 1e6, prog))
         rows = []
 
@@ -163,19 +180,20 @@ def main():
             os.makedirs(copy_dir)
 
         conv = Run(["./rigon", "DISK*"], prog)
-        cp = Run("cp TXT/*.TXT %s/" % copy_dir, prog, shell=True)
+        files = [os.path.join("TXT", n) for n in names]
+        cp = Run(["cp"] + files + [copy_dir], prog)
         ra, rb = alternate(rounds, conv, cp, fresh_conversion, fresh_copy)
         written = len([n for n in os.listdir(kat) if n.endswith(".KAT")])
         if written != len(names):
             sys.exit("compare: the conversion wrote %d of %d catalog files" % (written, len(names)))
         rows.append(("conversion: rigon DISK* vs cp", ms(ra), ms(rb), median_ratio(ra, rb), "<= 2.0"))
-        cat = Run("cat TXT/*.TXT > %s/all.txt" % root, prog, shell=True)
+        cat = Run(["cat"] + files, prog, stdout=os.path.join(root, "all.txt"))
         ra2, rb2 = alternate(rounds, conv, cat, fresh_conversion, None)
         rows.append(("conversion: rigon DISK* vs cat", ms(ra2), ms(rb2), median_ratio(ra2, rb2), "<= 2.0"))
 
         # --- filter -----------------------------------------------------------------------
         filt = Run(["./tallimax"], prog, stdin_bytes=b"1")
-        grep = Run("grep -h -E '^[0-9A-Z]' TXT/*.TXT > %s/grep.txt" % root, prog, shell=True)
+        grep = Run(["grep", "-h", "-E", "^[0-9A-Z]"] + files, prog, stdout=os.path.join(root, "grep.txt"))
         ra, rb = alternate(rounds, filt, grep)
         with open(os.path.join(prog, "TALLIMAX.TXT"), "rb") as f:
             result_lines = f.read().count(b"\r\n")
@@ -198,7 +216,7 @@ def main():
         starts = []
         for p in ("rigon", "tallimax", "tintorax"):
             ra, rb = alternate(start_rounds, Run(["./" + p], prog), baseline)
-            starts.append((p, ms(ra), max(r[1] for r in ra) / 1024, ms(rb)))
+            starts.append((p, ms(ra), peak_kib(prog, p) / 1024, ms(rb)))
 
         print()
         print("%-34s %10s %10s %8s %8s" % ("comparison (median of %d rounds)" % rounds, "A ms", "B ms",

@@ -238,7 +238,10 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
                 ++run;
                 continue;
             }
-            out = PutRun(out, run_byte, run);
+            if (run == 1)
+                *out++ = static_cast<char>(run_byte);  // the common case: a byte on its own
+            else
+                out = PutRun(out, run_byte, run);
             run_byte = c;
             run = 1;
         }
