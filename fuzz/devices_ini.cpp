@@ -1,8 +1,9 @@
 // The DEVICES.INI reader on arbitrary bytes, and the start-up that applies its mappings.
+#include "platform/dos/devices_ini.h"
+
 #include <cstdlib>
 
 #include "fuzz_env.h"
-#include "platform/dos/devices_ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto ini = dos::ParseDevicesIni(std::string_view(reinterpret_cast<const char*>(data), size));

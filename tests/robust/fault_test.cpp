@@ -25,12 +25,12 @@ std::string Block(char fill) {
 }
 
 struct FaultCase {
-    std::string file;                             // the file replaced (DOS name below C:\)
-    std::string fault_on;                         // the file the failing write goes to
-    std::vector<std::string> backups;             // files that must keep their content
-    std::function<void(RobustTest&)> prepare;     // old files and loaded state
-    std::function<void()> act;                    // the step that writes
-    std::string message;                          // what the screen says on failure ("" error box)
+    std::string file;                          // the file replaced (DOS name below C:\)
+    std::string fault_on;                      // the file the failing write goes to
+    std::vector<std::string> backups;          // files that must keep their content
+    std::function<void(RobustTest&)> prepare;  // old files and loaded state
+    std::function<void()> act;                 // the step that writes
+    std::string message;                       // what the screen says on failure ("" error box)
     frame::Program program = frame::Program::kRigon;
     int writes = 1;  // failing writes (the filter probes its new file with an empty one first)
 };
@@ -45,53 +45,87 @@ class Faults : public RobustTest {
 
 std::vector<FaultCase> Cases() {
     std::vector<FaultCase> cases;
-    cases.push_back({"RIGON.DAT", "RIGON.DAT", {}, [](RobustTest& t) {
+    cases.push_back({"RIGON.DAT",
+                     "RIGON.DAT",
+                     {},
+                     [](RobustTest& t) {
                          t.Put("RIGON.DAT", RobustTest::Sample("RIGON.DAT"));
                          setup::LoadSetupData();
                          setup::S().GeneralSettings[1] = "Neuer Name";
                      },
-                     [] { setup::SaveSetupData(); }, ""});
-    cases.push_back({"RIGON.INI", "RIGON.INI", {"RIGON.OLD"}, [](RobustTest& t) {
+                     [] { setup::SaveSetupData(); },
+                     ""});
+    cases.push_back({"RIGON.INI",
+                     "RIGON.INI",
+                     {"RIGON.OLD"},
+                     [](RobustTest& t) {
                          t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
                          setup::LoadMenuFile();
                          setup::BackupMenuFile();
                          setup::S().MenuLines[1] = "geändert";
                      },
-                     [] { setup::SaveMenuFile(); }, ""});
-    cases.push_back({"RIGON.OLD", "RIGON.OLD", {"RIGON.INI"}, [](RobustTest& t) {
+                     [] { setup::SaveMenuFile(); },
+                     ""});
+    cases.push_back({"RIGON.OLD",
+                     "RIGON.OLD",
+                     {"RIGON.INI"},
+                     [](RobustTest& t) {
                          t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
                          t.Put("RIGON.OLD", "vorige Sicherung\r\n");
                          setup::LoadMenuFile();
                      },
-                     [] { setup::BackupMenuFile(); }, ""});
-    cases.push_back({"KAT/DISK0001.KAT", "DISK0001.KAT", {"TXT/DISK0001.TXT"}, [](RobustTest& t) {
+                     [] { setup::BackupMenuFile(); },
+                     ""});
+    cases.push_back({"KAT/DISK0001.KAT",
+                     "DISK0001.KAT",
+                     {"TXT/DISK0001.TXT"},
+                     [](RobustTest& t) {
                          t.Put("TXT/DISK0001.TXT", RobustTest::Sample("TXT/DISK0001.TXT"));
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                      },
-                     [] { catbuild::ConvertDescriptions(2, "DISK0001", 1); }, ""});
-    cases.push_back({"RIGON.TAB", "RIGON.TAB", {"TXT/DISK0001.TXT"}, [](RobustTest& t) {
+                     [] { catbuild::ConvertDescriptions(2, "DISK0001", 1); },
+                     ""});
+    cases.push_back({"RIGON.TAB",
+                     "RIGON.TAB",
+                     {"TXT/DISK0001.TXT"},
+                     [](RobustTest& t) {
                          t.Put("TXT/DISK0001.TXT", RobustTest::Sample("TXT/DISK0001.TXT"));
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                          t.Put("RIGON.TAB", "alte Tabelle\r\n");
                      },
-                     [] { catbuild::ConvertDescriptions(2, "DISK00*", 0); }, ""});
-    cases.push_back({"TALLIMAX.TXT", "TALLIMAX.$$$", {"TALLIMAX.BAK"}, [](RobustTest& t) {
+                     [] { catbuild::ConvertDescriptions(2, "DISK00*", 0); },
+                     ""});
+    cases.push_back({"TALLIMAX.TXT",
+                     "TALLIMAX.$$$",
+                     {"TALLIMAX.BAK"},
+                     [](RobustTest& t) {
                          for (const char* n : {"DISK0001.TXT", "DISK0002.TXT", "ARTIKEL.TXT"})
                              t.Put(std::string("TXT/") + n, RobustTest::Sample(std::string("TXT/") + n));
                          t.Put("TALLIMAX.TXT", "altes Ergebnis\r\n");
                          t.Put("TALLIMAX.BAK", "alte Sicherung\r\n");
                          frame::F().program = frame::Program::kTallimax;
                      },
-                     [] { filter::RunFilter('1'); }, "", frame::Program::kTallimax, 2});
-    cases.push_back({"RIGON.EXE", "RIGON.EXE", {}, [](RobustTest& t) {
+                     [] { filter::RunFilter('1'); },
+                     "",
+                     frame::Program::kTallimax,
+                     2});
+    cases.push_back({"RIGON.EXE",
+                     "RIGON.EXE",
+                     {},
+                     [](RobustTest& t) {
                          t.Put("RIGON.EXE", std::string(300, 'M') + Block('a') + std::string(200, 'Z'));
                          colours::ResetEditor();
                          colours::Ed().Marker = kMarker;
                          colours::Ed().Target = "C:\\RIGON";
                          frame::F().ColourBlock = Block('b');
                      },
-                     [] { colours::SaveTarget(); }, "konnten nicht gespeichert", frame::Program::kTintorax});
-    cases.push_back({"TINTORAX.VLX", "TINTORAX.VLX", {}, [](RobustTest& t) {
+                     [] { colours::SaveTarget(); },
+                     "konnten nicht gespeichert",
+                     frame::Program::kTintorax});
+    cases.push_back({"TINTORAX.VLX",
+                     "TINTORAX.VLX",
+                     {},
+                     [](RobustTest& t) {
                          t.Put("TINTORAX.VLX", RobustTest::Sample("TINTORAX.VLX"));
                          colours::ResetEditor();
                          colours::Ed().Marker = kMarker;
@@ -100,7 +134,9 @@ std::vector<FaultCase> Cases() {
                          frame::F().ProgramName = kMarker;
                          frame::F().ColourBlock = Block('c');
                      },
-                     [] { colours::RunMainBar(); }, "nicht gespeichert", frame::Program::kTintorax});
+                     [] { colours::RunMainBar(); },
+                     "nicht gespeichert",
+                     frame::Program::kTintorax});
     return cases;
 }
 
@@ -139,7 +175,8 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
                 continue;
             }
             EXPECT_EQ(Get(c.file), old);
-            for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(Get(c.backups[i]), kept[i]) << c.backups[i];
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                EXPECT_EQ(Get(c.backups[i]), kept[i]) << c.backups[i];
             if (c.message.empty()) {  // the run-time error box: number and explanation
                 EXPECT_TRUE(con->Showed("FEHLER-NUMMER" + frame::Str(fault.error)));
                 EXPECT_TRUE(con->Showed(frame::Msg(fault.error).substr(1))) << frame::Msg(fault.error);
