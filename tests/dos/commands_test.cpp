@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "dos_fixture.h"
+#include "platform/console/console.h"
+#include "platform/kit_state.h"
+#include "screenkit/kit.h"
 
 using dostest::DosTest;
 using dostest::Errors;
@@ -252,4 +255,16 @@ TEST_F(DosTest, ExecProgramReplacesTheProcess) {
     // A program that does not exist reports 53 and returns.
     dos::ExecProgram("NO_SUCH_PROGRAM_Y");
     EXPECT_EQ(Errors(), std::vector<int>{53});
+}
+
+TEST_F(DosTest, OutputWithoutRedirectionLandsOnTheProgramsScreen) {
+    Put("A.TXT", "first\r\nsecond\r\n");
+    console::InstallHeadless();
+    kit::KitInit();
+    kit::Locate(3, 1);
+    dos::RunCommand("TYPE D:\\A.TXT");
+    EXPECT_EQ(kit::ScreenReadText(3, 1, 6), "first ");
+    EXPECT_EQ(kit::ScreenReadText(4, 1, 6), "second");
+    console::Uninstall();
+    kit::ResetState();
 }

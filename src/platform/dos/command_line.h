@@ -19,8 +19,9 @@ CommandLine ParseCommandLine(const std::string& line);
 // True for NUL, NUL:, \DEV\NUL in any case.
 bool IsNulDevice(const std::string& name);
 
-// Runs a command line; the output of in-process commands goes to out_text when capture is set,
-// else to standard output. Used by RunCommand, RunChild and batch files.
+// Runs a command line: in-process commands or a child process. interactive: the terminal is
+// handed over (RunChild), so an empty line starts the shell and unredirected output goes to
+// standard output. Used by RunCommand, RunChild and batch files.
 int Execute(const std::string& line, bool interactive);
 
 // Child processes (process.cpp).

@@ -35,7 +35,7 @@ void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
     if (!n.empty() && n.back() == ':') n.pop_back();
     if (n.empty() || value.empty()) return;
     if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') {
-        DriveSpec d;
+        DriveEntry d;
         d.letter = n[0];
         if (value.find("##") != std::string_view::npos) {
             // "/dir/DISK## 368640": the capacity is the last blank-separated word.
@@ -59,7 +59,7 @@ void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
         return;
     }
     if (n.size() == 4 && n.compare(0, 3, "LPT") == 0 && n[3] >= '1' && n[3] <= '3') {
-        PortSpec p{n[3] - '0', std::string(value)};
+        PortEntry p{n[3] - '0', std::string(value)};
         for (auto& e : out.printers)
             if (e.number == p.number) {
                 e = p;

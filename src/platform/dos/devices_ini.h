@@ -9,21 +9,21 @@
 
 namespace dos {
 
-struct DriveSpec {
+struct DriveEntry {
     char letter = 0;   // 'A'..'Z'
     std::string path;  // host directory, or the disk-set pattern with "##"
     bool disk_set = false;
     long long capacity = 0;  // disk set: bytes per disk
 };
 
-struct PortSpec {
+struct PortEntry {
     int number = 0;     // LPT1..LPT3 -> 1..3
     std::string value;  // "/path/file" or "|command"
 };
 
 struct DevicesIni {
-    std::vector<DriveSpec> drives;
-    std::vector<PortSpec> printers;
+    std::vector<DriveEntry> drives;
+    std::vector<PortEntry> printers;
     int serial_ports = 0;  // COM1: .. COM4: entries
 };
 

@@ -1,0 +1,181 @@
+// COPY and XCOPY: files of a pattern copied with their dates, into a directory, onto a name
+// template or joined into one file; XCOPY creates the target directory. /V reads back.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "platform/dos/builtins.h"
+#include "platform/dos/listing.h"
+#include "platform/dos/state.h"
+
+namespace dos {
+namespace {
+
+// Creates a DOS directory and the missing ones above it.
+int MakeDirs(const std::string& dos_dir) {
+    std::string host;
+    if (int err = Resolve(dos_dir, host, true)) return err;
+    std::string cur;
+    std::size_t pos = 1;
+    while (pos <= host.size()) {
+        std::size_t e = host.find('/', pos);
+        if (e == std::string::npos) e = host.size();
+        cur = host.substr(0, e);
+        struct stat sb;
+        if (::stat(cur.c_str(), &sb) != 0) {
+            if (::mkdir(cur.c_str(), 0777) != 0) return ErrorFromErrno(errno);
+        } else if (!S_ISDIR(sb.st_mode)) {
+            return 76;
+        }
+        pos = e + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Copy(const Args& a, std::string& out) {
+    if (a.plain.empty()) {
+        out += std::string(" Required parameter missing") + kEol;
+        return 1;
+    }
+    std::string src = a.plain[0];
+    std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
+    bool verify = a.Has("V");
+    std::vector<Source> files;
+    int err = Sources(src, files);
+    if (err || files.empty()) {
+        out += (err && err != 53 ? ErrorLine(err) : " File not found - " + src) + kEol;
+        out += std::string("        0 file(s) copied") + kEol;
+        return 1;
+    }
+    bool many = HasWildcards(src) || DirExists(src);
+    bool to_dir = dst.empty() || (!HasWildcards(dst) && DirExists(dst));
+    std::string dst_dir, dst_name;
+    if (to_dir)
+        dst_dir = dst;
+    else
+        SplitDosPath(dst, dst_dir, dst_name);
+    int copied = 0;
+    if (!to_dir && !HasWildcards(dst_name) && files.size() > 1) {
+        // Several sources onto one file name: DOS joins them.
+        std::string all, bytes;
+        for (auto& f : files) {
+            if (HostRead(f.host, bytes) == 0) all += bytes;
+            out += f.short_name + kEol;
+        }
+        std::string host;
+        err = Resolve(dst, host);
+        if (!err) err = HostWriteAtomic(host, all);
+        if (err) {
+            out += ErrorLine(err) + kEol;
+            return 1;
+        }
+        out += std::string("        1 file(s) copied") + kEol;
+        return 0;
+    }
+    for (auto& f : files) {
+        std::string name = to_dir
+                               ? f.short_name
+                               : (HasWildcards(dst_name) ? ApplyTemplate(dst_name, f.short_name) : dst_name);
+        std::string host;
+        err = Resolve(JoinDos(dst_dir, name), host);
+        if (many) out += f.short_name + kEol;
+        if (!err) err = CopyOne(f.host, host, verify);
+        if (err == -1) {
+            out += std::string(" File cannot be copied onto itself") + kEol;
+            break;
+        }
+        if (err == -2) {
+            out += std::string(" Verify error") + kEol;
+            break;
+        }
+        if (err) {
+            out += ErrorLine(err) + kEol;
+            break;
+        }
+        ++copied;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, " %8d file(s) copied", copied);
+    out += line;
+    out += kEol;
+    return copied == static_cast<int>(files.size()) ? 0 : 1;
+}
+
+int Xcopy(const Args& a, std::string& out) {
+    if (a.plain.empty()) {
+        out += std::string(" Invalid number of parameters") + kEol;
+        return 4;
+    }
+    std::string src = a.plain[0];
+    std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
+    bool verify = a.Has("V");
+    std::vector<Source> files;
+    int err = Sources(src, files);
+    if (err && err != 53) {
+        out += ErrorLine(err) + kEol;
+        return 4;
+    }
+    if (files.empty()) {
+        out += " File not found - " + src + kEol;
+        out += std::string("        0 File(s) copied") + kEol;
+        return 1;
+    }
+    // Target: a directory (created when missing), optionally with a name template ("\*.*").
+    std::string dst_dir = dst, tmpl;
+    std::string d_dir, d_name;
+    SplitDosPath(dst, d_dir, d_name);
+    if (HasWildcards(d_name)) {
+        dst_dir = d_dir;
+        tmpl = d_name;
+    } else if (!dst.empty() && !DirExists(dst) && files.size() == 1 && !HasWildcards(src) &&
+               d_name.find('.') != std::string::npos) {
+        dst_dir = d_dir;
+        tmpl = d_name;  // one file onto a file name
+    }
+    if (!dst_dir.empty() && dst_dir != "\\" && !(dst_dir.size() == 2 && dst_dir[1] == ':')) {
+        std::string trimmed = dst_dir;
+        if (trimmed.size() > 1 && (trimmed.back() == '\\' || trimmed.back() == '/') &&
+            trimmed[trimmed.size() - 2] != ':')
+            trimmed.pop_back();
+        if (int e = MakeDirs(trimmed)) {
+            out += ErrorLine(e) + kEol;
+            return 4;
+        }
+    }
+    std::string src_dir, src_name;
+    SplitDosPath(src, src_dir, src_name);
+    if (!HasWildcards(src) && DirExists(src)) src_dir = JoinDos(src, "");
+    out += std::string("Reading source file(s)...") + kEol;
+    int copied = 0;
+    int status = 0;
+    for (auto& f : files) {
+        std::string name = tmpl.empty() ? f.short_name : ApplyTemplate(tmpl, f.short_name);
+        std::string host;
+        err = Resolve(JoinDos(dst_dir, name), host);
+        out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
+        if (!err) err = CopyOne(f.host, host, verify);
+        if (err) {
+            out += (err == -1   ? std::string(" File cannot be copied onto itself")
+                    : err == -2 ? std::string(" Verify error")
+                                : ErrorLine(err)) +
+                   kEol;
+            status = err == 61 ? 4 : 5;
+            break;
+        }
+        ++copied;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, " %8d File(s) copied", copied);
+    out += line;
+    out += kEol;
+    return status;
+}
+
+}  // namespace dos
