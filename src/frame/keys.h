@@ -27,7 +27,7 @@ inline const std::string kCtrlPgUp = Ext(132), kCtrlPgDn = Ext(118), kIns = Ext(
 inline const std::string kCtrlBreak = std::string(2, '\0');
 }  // namespace key
 
-// Thrown by EndProgram (and the data-file probe) and caught in main only: unwinds to main so
+// Thrown by EndProgram (and the data-file probe) and caught in RunProgram only: unwinds so
 // that the terminal is restored, then the process ends with status.
 struct ProgramExit {
     int status;

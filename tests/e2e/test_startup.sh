@@ -16,16 +16,32 @@ program_dir() {
     printf '%s\n' "$dir"
 }
 
+# The pane with its history: when a program has ended, tmux may scroll its last lines up.
+capture_all() { e2e_tmux capture-pane -p -S -100 -t "$E2E_TARGET"; }
+
+# Waits until the pane or its history shows text.
+wait_for_all() {
+    local text=$1 i
+    for ((i = 0; i < 100; i++)); do
+        capture_all | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    echo "--- not shown: $text" >&2
+    capture_all >&2
+    return 1
+}
+
 # Each check runs on a fresh tmux server.
 fresh_session() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
 
-# Waits until the program has drawn something.
-wait_drawn() {
+# Waits until the program has taken the terminal (its full screen is the alternate screen).
+wait_ready() {
     local i
     for ((i = 0; i < 200; i++)); do
-        e2e_capture | grep -q '[^[:space:]]' && return 0
+        [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{alternate_on}')" = 1 ] && return 0
         sleep 0.05
     done
+    echo "--- the program did not take the terminal" >&2
     return 1
 }
 
@@ -34,15 +50,14 @@ alt_x_ends() {
     fresh_session
     dir=$(program_dir "$program")
     e2e_start -d "$dir" -- "./$program" /SG
-    wait_drawn || return 1
-    sleep 0.5
+    wait_ready || return 1
     e2e_keys M-x
     status=$(e2e_wait_exit 10) || return 1
     [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
     if [ "$program" != tintorax ]; then
-        e2e_wait_for "$EXIT_TEXT" 5 || return 1
+        wait_for_all "$EXIT_TEXT" || return 1
         # The .END file follows the exit screen.
-        e2e_capture | grep -qF "Thank you for working with the catalog system." || return 1
+        wait_for_all "Thank you for working with the catalog system." || return 1
     fi
     return 0
 }
@@ -52,16 +67,15 @@ no_alt_x_with_switch() {
     fresh_session
     dir=$(program_dir rigon)
     e2e_start -d "$dir" -- ./rigon /x /SG
-    wait_drawn || return 1
-    sleep 0.5
+    wait_ready || return 1
     e2e_keys M-x
     sleep 1
     [ ! -s "$E2E_STATUS_FILE" ] || { echo "ended on Alt-X despite /X" >&2; return 1; }
-    e2e_capture | grep -qF "$EXIT_TEXT" && return 1
+    capture_all | grep -qF "$EXIT_TEXT" && return 1
     # Ctrl-C is Ctrl-Break and still ends the program.
     e2e_keys C-c
     status=$(e2e_wait_exit 10) || return 1
-    [ "$status" = 0 ] && e2e_wait_for "$EXIT_TEXT" 5
+    [ "$status" = 0 ] && wait_for_all "$EXIT_TEXT"
 }
 
 missing_data_file() {
@@ -73,8 +87,9 @@ missing_data_file() {
     status=$(e2e_wait_exit 10) || return 1
     [ "$status" = 1 ] || { echo "status $status" >&2; return 1; }
     name="C:${dir//\//\\}\\KATALOG.VLX ???"
-    e2e_capture | grep -qF "FILE IS MISSUNG / DATEI NICHT VORHANDEN" || return 1
-    e2e_capture | grep -qiF -- "$name" || { echo "no line: $name" >&2; e2e_capture >&2; return 1; }
+    wait_for_all "FILE IS MISSUNG / DATEI NICHT VORHANDEN" || return 1
+    # The DOS name keeps the host's spelling of the directories.
+    capture_all | grep -qiF -- "$name" || { echo "no line: $name" >&2; capture_all >&2; return 1; }
 }
 
 for program in rigon tallimax tintorax; do
