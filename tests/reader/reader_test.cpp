@@ -66,6 +66,20 @@ TEST_F(ReadTextFile, PageCounterAndKeyBar) {
     EXPECT_TRUE(frame::Reader().Lines.empty());
 }
 
+TEST_F(ReadTextFile, MonochromeColours) {
+    Write("SPIELE.TXT", "Spiel eins\r\nSpiel zwei\r\n");
+    frame::F().MonoDisplay = 1;
+    frame::Reader().SearchWords = {"SPIEL", "", ""};
+    con_->Key(key::kEsc);
+    frame::ReadTextFile(Path("SPIELE.TXT"), "TEST");
+    const screen::Screen& s = con_->shots.front();
+    EXPECT_EQ(s.At(2, 1).attr, 0x78);  // hit on the cursor line
+    EXPECT_EQ(s.At(2, 7).attr, 0x70);
+    EXPECT_EQ(s.At(3, 1).attr, 0x0F);  // hit on an ordinary line
+    EXPECT_EQ(s.At(3, 7).attr, 0x07);
+    EXPECT_EQ(s.At(1, 64).attr, 0x78);
+}
+
 TEST_F(ReadTextFile, PagingKeys) {
     Write("HUNDERT.TXT", NumberedLines(100));
     struct Case {
