@@ -11,18 +11,17 @@ row_of() { e2e_capture | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 colour_row() { e2e_capture_colour | sed -n "${1}p"; }
 
 wheel_scrolls_reader_by_a_line() {
-    # The colour editor opens with its manual in the reader.
+    # The colour editor opens with its manual in the reader, whose head line counts the line at
+    # the top ("Satz: 0001/0018"). One notch of the wheel is one line, as the cursor keys.
     e2e_wait_for "Satz: 0001/" || return 1
-    sleep 0.5  # the reader empties the key buffer when it starts waiting
-    local before after
-    before=$(e2e_capture | sed -n 4p)
+    e2e_keys Down
+    e2e_wait_for "Satz: 0002/" 3 || return 1
     e2e_bytes $WHEEL_DOWN
-    sleep 0.3
-    after=$(e2e_capture | sed -n 3p)
-    [ -n "$before" ] && [ "$before" = "$after" ] || { echo "not one line: '$before' / '$after'" >&2; return 1; }
+    e2e_wait_for "Satz: 0003/" 3 || return 1
+    e2e_bytes $WHEEL_DOWN $WHEEL_DOWN
+    e2e_wait_for "Satz: 0005/" 3 || return 1
     e2e_bytes $WHEEL_UP
-    sleep 0.3
-    [ "$(e2e_capture | sed -n 4p)" = "$before" ]
+    e2e_wait_for "Satz: 0004/" 3
 }
 
 resize_redraws_boxes() {
@@ -43,7 +42,7 @@ resize_redraws_boxes() {
 
 wheel_moves_menu_bar() {
     e2e_wait_for "ANLEITUNG LESEN" || return 1
-    sleep 0.5
+    sleep 1  # the menu empties the key buffer when it starts waiting
     local first one first_before one_before
     first=$(row_of "ANLEITUNG LESEN")
     one=$(row_of "1« ")
