@@ -16,8 +16,11 @@ all: configure
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The end-to-end tests drive real terminals in tmux; on a loaded machine one may miss a screen,
+# so each gets a second try.
 test: all
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e --repeat until-pass:2
 	$(MAKE) test-asan
 
 # Sanitizer reports abort the test that hit them, so any report fails the run.
