@@ -1,14 +1,18 @@
-// The interactive set-up run: converts the description files with the mask "*"; the catalog
-// hand-over file and the installation of the catalog go on from here once they exist.
+// The interactive set-up run: converts the description files with the mask "*", writes the
+// hand-over file and installs the catalog; a hand-over file that cannot be written ends the run
+// before the installation, which would copy a stale file.
 #include "build/setup_run.h"
 
 #include "build/convert.h"
+#include "build/handover.h"
+#include "build/install.h"
 
 namespace catbuild {
 
 void SetupRun(int mode, int scramble_flag) {
     ConvertDescriptions(mode, "*", scramble_flag);
-    // Next steps of the run: writing the hand-over file and installing the catalog.
+    if (!WriteHandOverFile()) return;
+    InstallCatalog();
 }
 
 }  // namespace catbuild
