@@ -88,13 +88,14 @@ void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled) {
 
     StatusRow(6, T(kSourceText) + source);
     StatusRow(7, "");
-    std::vector<std::string> coded;
-    if (!ReadDescription(source, coded)) return;
+    std::string bytes;
+    long records = 0;
+    if (!DescriptionCatalog(source, scrambled, bytes, records)) return;
     StatusRow(7, T(kTargetText) + target);
     // The new catalog file replaces the old one only when it was written completely; a failed
     // write shows its error and keeps the archive attribute, so the next run tries again.
-    if (!dos::WriteFile(target, CatalogBytes(coded, scrambled))) return;
-    entry.Records = std::to_string(coded.size());
+    if (!dos::WriteFile(target, bytes)) return;
+    entry.Records = std::to_string(records);
     dos::SetAttributes(source, 0);
 }
 
@@ -133,10 +134,13 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
+        // One flush for all catalog files, before the cleared attributes are stored.
+        dos::BeginWriteBatch();
         for (const std::string& name : names) {
             c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
             ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0);
         }
+        dos::EndWriteBatch();
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable();
     }
@@ -181,6 +185,81 @@ std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scram
         bytes += kRecordEnd;
     }
     return bytes;
+}
+
+namespace {
+
+// Appends the coding of a run of n bytes c (n may be 0), in units of at most kMaxRun.
+inline char* PutRun(char* out, unsigned char c, int n) {
+    for (; n > detail::kMaxRun; n -= detail::kMaxRun) {
+        *out++ = '\x02';
+        *out++ = static_cast<char>(detail::kMaxRun);
+        *out++ = static_cast<char>(c);
+    }
+    if (n >= 32) {
+        *out++ = '\x02';
+        *out++ = static_cast<char>(n);
+        *out++ = static_cast<char>(c);
+    } else if (n >= 3) {
+        *out++ = static_cast<char>(n);
+        *out++ = static_cast<char>(c);
+    } else {
+        for (int i = 0; i < n; ++i) *out++ = static_cast<char>(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes) {
+    std::size_t size = text.find('\x1a');
+    if (size == std::string::npos) size = text.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = p + size;
+    // A line of n bytes codes into at most n + 3 bytes (a leading tab: 8 blanks in 2 bytes)
+    // plus its record end, so twice the input and 4 per line always suffice.
+    bytes.resize(2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 8);
+    char* out = bytes.data();
+    long records = 0;
+    while (p < end && records < kMaxDescriptionLines) {
+        // One line: leading tabs become blanks, other control bytes and 255 are dropped, runs
+        // of equal bytes are counted as they come; CR, LF or CR LF ends it.
+        int run = 0;
+        unsigned char run_byte = ' ';
+        for (; p < end && *p == '\t'; ++p) run += 8;
+        for (; p < end; ++p) {
+            const unsigned char c = *p;
+            if (c < 32) {
+                if (c == '\r' || c == '\n') break;
+                continue;
+            }
+            if (c == 255) continue;
+            if (c == run_byte && run > 0) {
+                ++run;
+                continue;
+            }
+            out = PutRun(out, run_byte, run);
+            run_byte = c;
+            run = 1;
+        }
+        out = PutRun(out, run_byte, run);
+        *out++ = kRecordEnd;
+        ++records;
+        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    if (scrambled)
+        for (char& ch : bytes) ch = static_cast<char>(detail::kSubstitution[static_cast<unsigned char>(ch)]);
+    return records;
+}
+
+bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string& bytes, long& records) {
+    bytes.clear();
+    records = 0;
+    std::string text;
+    if (!dos::ReadFile(dos_path, text)) return false;
+    records = CatalogFromText(text, scrambled, bytes);
+    return true;
 }
 
 void ConvertDescriptions(int mode, const std::string& mask, int scramble_flag) {

@@ -32,6 +32,11 @@ void ResetConversion();
 bool ReadDescription(const std::string& dos_path, std::vector<std::string>& coded_lines);
 // The bytes of a catalog file: each line, through the substitution when scrambled, then 255.
 std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled);
+// Both steps at once, in one pass over the file's bytes without a string per line: the same
+// bytes as CatalogBytes of ReadDescription, and the number of records in records.
+bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string& bytes, long& records);
+// The same on bytes in memory (a Ctrl-Z ends them); returns the number of records.
+long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes);
 
 // The conversion run with its work box; returns after RETURN with the box closed. mode 1 or 2,
 // mask a name pattern ("*", "DISK*"; anything else is refused on screen), scramble_flag the

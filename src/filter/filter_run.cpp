@@ -3,6 +3,8 @@
 // result file while a progress line per file shows on the screen.
 #include "filter/filter_run.h"
 
+#include <cstring>
+
 #include "filter/dir_listing.h"
 #include "filter/order_lines.h"
 #include "frame/errors.h"
@@ -53,11 +55,25 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     dos::TextReader reader;
     if (!dos::OpenText(dos_path, reader)) return false;
     out += HeadLine(file_name) + kCrLf + kCrLf;
-    std::string line;
-    while (!reader.Eof() && dos::ReadLine(reader, line)) {
-        if (!KeepLine(line, kind)) continue;
-        out += line + kCrLf;
-        ++count;
+    // One pass over the file's bytes; a line ends at CR, LF or CR LF, as when read line by line.
+    const std::string& data = reader.data;
+    const char* const begin = data.data();
+    const std::size_t size = data.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        const std::size_t rest = size - pos;
+        const void* lf = std::memchr(begin + pos, '\n', rest);
+        std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (begin + pos)) : rest;
+        if (const void* cr = std::memchr(begin + pos, '\r', len))
+            len = static_cast<std::size_t>(static_cast<const char*>(cr) - (begin + pos));
+        const std::string_view line(begin + pos, len);
+        if (KeepLine(line, kind)) {
+            out.append(line);
+            out += kCrLf;
+            ++count;
+        }
+        pos += len;
+        if (pos < size) pos += (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ? 2 : 1;
     }
     out += kCrLf;
     return true;

@@ -6,6 +6,8 @@
 #include <random>
 #include <set>
 
+#include "build/convert.h"
+
 namespace {
 
 std::string B(std::initializer_list<int> bytes) {
@@ -150,3 +152,51 @@ TEST(CatalogLines, SplitsRecordsPlainAndScrambled) {
 }
 
 }  // namespace
+
+// The one-pass coding of a whole description gives the bytes of the line-by-line path
+// (ReadLine, CleanLine, PackLine, CatalogBytes), plain and scrambled.
+TEST(CatalogFromText, SameBytesAsLineByLine) {
+    std::string many;
+    for (int i = 0; i < catbuild::kMaxDescriptionLines + 7; ++i)
+        many += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string cases[] = {
+        "",
+        "ohne Zeilenende",
+        "A\r\nB\r\n",
+        "CR allein\rLF allein\nLF CR\n\rEnde",
+        "\r\n\r\n\r\n",
+        "\t\tzwei Tabs\r\n\tTab \t innen\r\n",
+        "Lauf" + std::string(300, '-') + "|" + std::string(254, '=') + std::string(255, '#') + "\r\n",
+        "a\x01"
+        "a\x01"
+        "a und \xff"
+        "\xff b\x1b"
+        "bb\r\n",
+        "vor Ctrl-Z\r\n\x1a"
+        "danach\r\n",
+        "Umlaute \x84\x94\x81 \xcd\xcd\xcd\xcd \x1e\x1f"
+        "ab\r\n",
+        std::string(40, ' ') + "\t" + std::string(3, ' ') + "\r\n",
+        many,
+    };
+    for (const std::string& text : cases) {
+        std::vector<std::string> coded;
+        std::string data = text.substr(0, text.find('\x1a'));
+        std::size_t pos = 0;
+        while (pos < data.size() && static_cast<int>(coded.size()) < catbuild::kMaxDescriptionLines) {
+            std::size_t end = data.find_first_of("\r\n", pos);
+            if (end == std::string::npos) end = data.size();
+            std::string line = catbuild::CleanLine(data.substr(pos, end - pos));
+            catbuild::PackLine(line);
+            coded.push_back(line);
+            pos = end + 1;
+            if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;
+        }
+        for (bool scrambled : {false, true}) {
+            std::string bytes;
+            long records = catbuild::CatalogFromText(text, scrambled, bytes);
+            EXPECT_EQ(records, static_cast<long>(coded.size())) << text.substr(0, 40);
+            EXPECT_EQ(bytes, catbuild::CatalogBytes(coded, scrambled)) << text.substr(0, 40);
+        }
+    }
+}

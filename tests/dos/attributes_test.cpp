@@ -75,3 +75,28 @@ TEST_F(DosTest, AttributesOfMissingFile) {
     EXPECT_FALSE(dos::GetAttributes("D:\\NONE.TXT", a));
     EXPECT_EQ(Errors(), std::vector<int>{53});
 }
+
+// In a write batch the files are written at once and the attributes show at once, but the
+// attribute records reach the disk only at the end of the batch.
+TEST_F(DosTest, WriteBatchStoresAttributesAtItsEnd) {
+    Put("a.txt", "one");
+    Put("b.txt", "two");
+    dos::BeginWriteBatch();
+    ASSERT_TRUE(dos::WriteFile("D:\\A.KAT", "catalog"));
+    EXPECT_EQ(Get("A.KAT"), "catalog");
+    ASSERT_TRUE(dos::SetAttributes("D:\\A.TXT", 0));
+    ASSERT_TRUE(dos::SetAttributes("D:\\B.TXT", 0));
+    EXPECT_EQ(Attr("D:\\A.TXT"), 0);
+    EXPECT_EQ(Attr("D:\\B.TXT"), 0);
+    ASSERT_TRUE(dos::RenameFile("D:\\B.TXT", "D:\\C.TXT"));
+    EXPECT_EQ(Attr("D:\\C.TXT"), 0);  // the record moved with the file
+    // Not yet on disk: a run that stops here finds both files still to be converted.
+    EXPECT_FALSE(Has(".dosattr"));
+    dos::EndWriteBatch();
+    EXPECT_EQ(Attr("D:\\A.TXT"), 0);
+    EXPECT_EQ(Attr("D:\\C.TXT"), 0);
+    Put("a.txt", "changed");
+    EXPECT_EQ(Attr("D:\\A.TXT"), 32);
+    dos::EndWriteBatch();  // without a batch: nothing happens
+    EXPECT_EQ(Attr("D:\\C.TXT"), 0);
+}

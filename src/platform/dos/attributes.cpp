@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/dos/state.h"
@@ -66,6 +67,31 @@ int Save(const std::string& dir, const Records& r) {
     return HostWritePlain(path, out);
 }
 
+// An open write batch: the records of the directories touched so far (loaded once), which of
+// them changed, and the directories of the files written without their own flush.
+struct Batch {
+    int depth = 0;
+    std::map<std::string, Records> records;
+    std::set<std::string> changed;
+    std::set<std::string> written_dirs;
+};
+Batch g_batch;
+
+// The records of a directory: the batch's copy while one is open, else read into local.
+Records& RecordsOf(const std::string& dir, Records& local) {
+    if (g_batch.depth == 0) return local = Load(dir);
+    auto it = g_batch.records.find(dir);
+    if (it == g_batch.records.end()) it = g_batch.records.emplace(dir, Load(dir)).first;
+    return it->second;
+}
+
+// Stores changed records: at once, or at the end of the open batch.
+int Store(const std::string& dir, const Records& r) {
+    if (g_batch.depth == 0) return Save(dir, r);
+    g_batch.changed.insert(dir);
+    return 0;
+}
+
 Record FromStat(const struct stat& sb) {
     Record r;
     r.sec = sb.st_mtim.tv_sec;
@@ -93,7 +119,8 @@ bool GetAttributes(const std::string& dos_path, int& attributes) {
         attributes |= 16;
         return true;
     }
-    Records r = Load(HostDirName(host));
+    Records local;
+    const Records& r = RecordsOf(HostDirName(host), local);
     auto it = r.find(HostBaseName(host));
     Record now = FromStat(sb);
     if (it == r.end() || it->second.archive || it->second.sec != now.sec || it->second.nsec != now.nsec ||
@@ -125,11 +152,12 @@ bool SetAttributes(const std::string& dos_path, int attributes) {
         return false;
     }
     std::string dir = HostDirName(host);
-    Records r = Load(dir);
+    Records local;
+    Records& r = RecordsOf(dir, local);
     Record rec = FromStat(sb);
     rec.archive = (attributes & 32) != 0;
     r[HostBaseName(host)] = rec;
-    if (int err = Save(dir, r)) {
+    if (int err = Store(dir, r)) {
         Fail(err);
         return false;
     }
@@ -138,22 +166,52 @@ bool SetAttributes(const std::string& dos_path, int attributes) {
 
 void ForgetAttributes(const std::string& host) {
     std::string dir = HostDirName(host);
-    Records r = Load(dir);
-    if (r.erase(HostBaseName(host))) Save(dir, r);
+    Records local;
+    Records& r = RecordsOf(dir, local);
+    if (r.erase(HostBaseName(host))) Store(dir, r);
 }
 
 void MoveAttributes(const std::string& from_host, const std::string& to_host) {
     std::string fd = HostDirName(from_host);
-    Records r = Load(fd);
+    Records local_from;
+    Records& r = RecordsOf(fd, local_from);
     auto it = r.find(HostBaseName(from_host));
     if (it == r.end()) return;
     Record rec = it->second;
     r.erase(it);
-    Save(fd, r);
+    Store(fd, r);
     std::string td = HostDirName(to_host);
-    Records t = Load(td);
+    Records local_to;
+    Records& t = RecordsOf(td, local_to);
     t[HostBaseName(to_host)] = rec;
-    Save(td, t);
+    Store(td, t);
+}
+
+bool InWriteBatch() {
+    return g_batch.depth > 0;
+}
+
+void NoteBatchWrite(const std::string& host_dir) {
+    g_batch.written_dirs.insert(host_dir);
+}
+
+void BeginWriteBatch() {
+    ++g_batch.depth;
+}
+
+void EndWriteBatch() {
+    if (g_batch.depth == 0 || --g_batch.depth > 0) return;
+    Batch done = std::move(g_batch);
+    g_batch = Batch{};
+    // The files first (one flush of each file system written to), then the records.
+    for (const std::string& dir : done.written_dirs) {
+        int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::syncfs(fd);
+        ::close(fd);
+    }
+    for (const std::string& dir : done.changed)
+        if (int err = Save(dir, done.records[dir])) Fail(err);
 }
 
 }  // namespace dos

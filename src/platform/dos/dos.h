@@ -83,6 +83,12 @@ bool ReadLine(TextReader& r, std::string& line);  // false at end (and reports 6
 // when the file is new or changed since its attributes were last written.
 bool GetAttributes(const std::string& dos_path, int& attributes);
 bool SetAttributes(const std::string& dos_path, int attributes);
+// A batch of writes (converting many files): until EndWriteBatch, WriteFile replaces files
+// without flushing each one to disk, and SetAttributes keeps its records in memory. The end
+// flushes the written files' file system once and then stores the records, so a changed
+// attribute is never on disk before the file it was changed for.
+void BeginWriteBatch();
+void EndWriteBatch();
 
 // Directory entries of a DOS pattern (wildcards * and ?), 8.3 names only, in name order.
 struct DirEntry {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/dos/state.h"
 
@@ -118,23 +119,29 @@ int HostRead(const std::string& host, std::string& bytes) {
     bytes.clear();
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
-    struct stat sb;
+    struct stat sb {};
     if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
         ::close(fd);
         return 75;
     }
-    char buf[65536];
+    // Read straight into the string, sized from the file's length (it may still grow or
+    // shrink while being read).
+    std::size_t done = 0;
+    bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = ErrorFromErrno(errno);
             ::close(fd);
+            bytes.clear();
             return err;
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
+    bytes.resize(done);
     ::close(fd);
     return 0;
 }
@@ -154,12 +161,17 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     if (fd < 0) return ErrorFromErrno(errno);
     int err = WriteAll(fd, bytes);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
-    if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    const bool batch = InWriteBatch();
+    if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) {
         ::unlink(name.data());
         return err;
+    }
+    if (batch) {
+        NoteBatchWrite(dir);
+        return 0;
     }
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -429,7 +441,14 @@ bool ReadLine(TextReader& r, std::string& line) {
         Fail(62);
         return false;
     }
-    std::size_t end = r.data.find_first_of("\r\n", r.pos);
+    // The line ends at its first CR or LF: one scan for LF, then one for CR before it.
+    const char* from = r.data.data() + r.pos;
+    std::size_t rest = r.data.size() - r.pos;
+    const void* lf = std::memchr(from, '\n', rest);
+    std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : rest;
+    if (const void* cr = std::memchr(from, '\r', len))
+        len = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+    std::size_t end = len == rest ? std::string::npos : r.pos + len;
     if (end == std::string::npos) {
         line = r.data.substr(r.pos);
         r.pos = r.data.size();

@@ -71,6 +71,10 @@ bool FindOnPath(const std::string& name, std::string& found);
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
 int HostRead(const std::string& host, std::string& bytes);
 int HostWriteAtomic(const std::string& host, const std::string& bytes);
+// While a write batch is open, HostWriteAtomic leaves the flush to its end: the directory of
+// each file written so is noted here.
+bool InWriteBatch();
+void NoteBatchWrite(const std::string& host_dir);
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);
 // Bytes used by the files below a host directory (disk-set free space).

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Whole-program timings against the host's own tools.
+
+Builds a scratch program directory (the sample's data files, copies of the three programs and
+a generated catalog of description files, fixed seed), then runs each pair A B A B ... for a
+number of rounds and prints the medians and the median of the per-round ratios A/B:
+
+  conversion  rigon DISK* (plain mode, fresh archive attributes)  vs  cp of the same files
+  filter      tallimax, key "1" on standard input                 vs  grep -h -E '^[0-9A-Z]'
+  reader      tallimax, key "A": the manual (20 MB) in the reader vs  wc -l of the manual
+  start-up    each program to its first screen and out again: wall time and peak memory
+"""
+
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SEED = 1995
+FILES = 400
+LINES = 1000
+MANUAL_BYTES = 20 << 20
+
+WORDS = [w.encode("cp437") for w in (
+    "Programm Spiel Diskette Grafik Utility mit und für Version Daten Drucker Handbuch "
+    "Shareware Demo Text Übersicht Lernprogramm Schule Mathematik Musik Fenster Maus "
+    "Adressen Verwaltung Kalender Spiele Abenteuer Editor Treiber Farben Hilfe").split()]
+FRAME = b"\xcd" * 78
+
+
+def description_line(rng):
+    """One line of a description file in the catalog's style, about 75 bytes."""
+    kind = rng.randrange(20)
+    if kind == 0:
+        return b""
+    if kind <= 6:  # an order line; the marks decide the filter kinds 2 to 5
+        first = bytes([rng.choice(b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")])
+        text = first + b"-%04d  " % rng.randrange(10000) + b" ".join(rng.choices(WORDS, k=5))
+        text = text[:58].ljust(60)
+        return text + rng.choice([b"|DM 12,80", b"|HD  9,50", b"|    6,00", b"|DD  6,00"])
+    if kind == 7:
+        return FRAME
+    if kind == 8:
+        return b"\t" + b" ".join(rng.choices(WORDS, k=8))
+    lead = rng.choice([b"   ", b"  ", b" ", b"- ", b"\xf9 ", b"\x84"])
+    return lead + b" ".join(rng.choices(WORDS, k=10)) + b" " * rng.randrange(12) + b"."
+
+
+def description_file(rng, lines):
+    return b"\r\n".join(description_line(rng) for _ in range(lines)) + b"\r\n"
+
+
+def make_program_dir(root, sample, bin_dir):
+    prog = os.path.join(root, "prog")
+    os.makedirs(os.path.join(prog, "TXT"))
+    for name in os.listdir(sample):
+        path = os.path.join(sample, name)
+        if os.path.isfile(path):
+            shutil.copy(path, prog)
+    for p in ("rigon", "tallimax", "tintorax"):
+        shutil.copy(os.path.join(bin_dir, p), prog)
+    rng = random.Random(SEED)
+    total = 0
+    for i in range(1, FILES + 1):
+        data = description_file(rng, LINES)
+        total += len(data)
+        with open(os.path.join(prog, "TXT", "DISK%04d.TXT" % i), "wb") as f:
+            f.write(data)
+    # The filter's manual becomes a 20 MB text file.
+    with open(os.path.join(prog, "TALLIMAX.ANL"), "wb") as f:
+        n = 0
+        while n < MANUAL_BYTES:
+            block = description_file(rng, 2000)
+            f.write(block)
+            n += len(block)
+    return prog, total
+
+
+class Run:
+    """One timed process: wall seconds, peak resident memory (KiB), exit status."""
+
+    def __init__(self, argv, cwd, stdin_bytes=None, stdout=None, shell=False):
+        self.argv, self.cwd, self.stdin_bytes, self.stdout, self.shell = argv, cwd, stdin_bytes, stdout, shell
+
+    def __call__(self):
+        stdin = subprocess.DEVNULL
+        if self.stdin_bytes is not None:
+            stdin = tempfile.TemporaryFile()
+            stdin.write(self.stdin_bytes)
+            stdin.seek(0)
+        out = open(self.stdout, "wb") if self.stdout else subprocess.DEVNULL
+        env = dict(os.environ, LC_ALL="C")
+        start = time.perf_counter()
+        proc = subprocess.Popen(self.argv, cwd=self.cwd, stdin=stdin, stdout=out,
+                                stderr=subprocess.DEVNULL, env=env, shell=self.shell)
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.perf_counter() - start
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        if self.stdout:
+            out.close()
+        if proc.returncode != 0:
+            sys.exit("compare: %r ended with status %d" % (self.argv, proc.returncode))
+        return wall, usage.ru_maxrss
+
+
+def alternate(rounds, a, b, before_a=None, before_b=None):
+    """A B A B ...; returns the lists of (wall, rss) of each side."""
+    ra, rb = [], []
+    for _ in range(rounds):
+        if before_a:
+            before_a()
+        ra.append(a())
+        if before_b:
+            before_b()
+        rb.append(b())
+    return ra, rb
+
+
+def median_ratio(ra, rb):
+    return statistics.median(x[0] / y[0] for x, y in zip(ra, rb))
+
+
+def ms(runs):
+    return statistics.median(r[0] for r in runs) * 1000
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--sample", required=True)
+    ap.add_argument("--rounds", type=int, default=7)
+    ap.add_argument("--keep", action="store_true", help="keep the scratch directory")
+    args = ap.parse_args()
+    rounds = max(1, args.rounds)
+
+    root = tempfile.mkdtemp(prefix="rigon_bench_")
+    try:
+        print("compare: generating %d description files of %d lines (seed %d) ..." % (FILES, LINES, SEED))
+        prog, total = make_program_dir(root, args.sample, args.bin)
+        txt = os.path.join(prog, "TXT")
+        names = sorted(os.listdir(txt))
+        print("compare: %d files, %.1f MB in %s" % (len(names), total / 1e6, prog))
+        rows = []
+
+        # --- conversion -------------------------------------------------------------------
+        kat = os.path.join(prog, "KAT")
+        copy_dir = os.path.join(root, "copy")
+
+        def fresh_conversion():
+            # New files count as archive-set: forget the attribute records and the old output.
+            shutil.rmtree(kat, ignore_errors=True)
+            attr = os.path.join(txt, ".dosattr")
+            if os.path.exists(attr):
+                os.unlink(attr)
+
+        def fresh_copy():
+            shutil.rmtree(copy_dir, ignore_errors=True)
+            os.makedirs(copy_dir)
+
+        conv = Run(["./rigon", "DISK*"], prog)
+        cp = Run("cp TXT/*.TXT %s/" % copy_dir, prog, shell=True)
+        ra, rb = alternate(rounds, conv, cp, fresh_conversion, fresh_copy)
+        written = len([n for n in os.listdir(kat) if n.endswith(".KAT")])
+        if written != len(names):
+            sys.exit("compare: the conversion wrote %d of %d catalog files" % (written, len(names)))
+        rows.append(("conversion: rigon DISK* vs cp", ms(ra), ms(rb), median_ratio(ra, rb), "<= 2.0"))
+        cat = Run("cat TXT/*.TXT > %s/all.txt" % root, prog, shell=True)
+        ra2, rb2 = alternate(rounds, conv, cat, fresh_conversion, None)
+        rows.append(("conversion: rigon DISK* vs cat", ms(ra2), ms(rb2), median_ratio(ra2, rb2), "<= 2.0"))
+
+        # --- filter -----------------------------------------------------------------------
+        filt = Run(["./tallimax"], prog, stdin_bytes=b"1")
+        grep = Run("grep -h -E '^[0-9A-Z]' TXT/*.TXT > %s/grep.txt" % root, prog, shell=True)
+        ra, rb = alternate(rounds, filt, grep)
+        with open(os.path.join(prog, "TALLIMAX.TXT"), "rb") as f:
+            result_lines = f.read().count(b"\r\n")
+        with open(os.path.join(root, "grep.txt"), "rb") as f:
+            grep_lines = f.read().count(b"\n")
+        # Each file adds its head line, a blank line after it and one at its end.
+        if result_lines - 3 * len(names) != grep_lines:
+            sys.exit("compare: tallimax kept %d lines, grep %d" % (result_lines - 3 * len(names), grep_lines))
+        rows.append(("filter 1: tallimax vs grep -E", ms(ra), ms(rb), median_ratio(ra, rb), "<= 0.7"))
+
+        # --- reader -----------------------------------------------------------------------
+        reader = Run(["./tallimax"], prog, stdin_bytes=b"A")
+        wc = Run(["wc", "-l", "TALLIMAX.ANL"], prog)
+        ra, rb = alternate(rounds, reader, wc)
+        rows.append(("reader: 20 MB manual vs wc -l", ms(ra), ms(rb), median_ratio(ra, rb), "<= 2.0"))
+
+        # --- start-up ---------------------------------------------------------------------
+        start_rounds = max(rounds, 21)
+        baseline = Run(["true"], prog)
+        starts = []
+        for p in ("rigon", "tallimax", "tintorax"):
+            ra, rb = alternate(start_rounds, Run(["./" + p], prog), baseline)
+            starts.append((p, ms(ra), max(r[1] for r in ra) / 1024, ms(rb)))
+
+        print()
+        print("%-34s %10s %10s %8s %8s" % ("comparison (median of %d rounds)" % rounds, "A ms", "B ms",
+                                           "A/B", "target"))
+        for name, a, b, ratio, target in rows:
+            print("%-34s %10.1f %10.1f %8.2f %8s" % (name, a, b, ratio, target))
+        print()
+        print("%-34s %10s %10s %12s" % ("start-up to first screen and out", "wall ms", "peak MB",
+                                        "'true' ms"))
+        for p, wall, peak, base in starts:
+            print("%-34s %10.2f %10.2f %12.2f" % (p, wall, peak, base))
+        print("(targets: start-up < 10 ms and < 8 MB; %d rounds; times include the harness's"
+              " process start, which 'true' shows)" % start_rounds)
+    finally:
+        if args.keep:
+            print("compare: kept", root)
+        else:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
