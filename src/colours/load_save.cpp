@@ -18,14 +18,6 @@ namespace {
 
 const std::string kExe = ".EXE";
 
-void WarningBox(const std::string& text) {
-    auto& b = frame::Boxes();
-    b.BoxTitle = "0<<< A C H T U N G >>>";
-    b.BoxText = ">0|0" + text + "|0|";
-    b.BoxButtons = "1";
-    int width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
-    frame::OpenBox(0, 0, 5, width, 0x3F, 2);  // the button line waits for Esc and closes it
-}
 
 void Notice(const std::string& text) {
     frame::WaitBox(0, 0, text);
@@ -58,6 +50,15 @@ bool Locate(std::string& found) {
 }
 
 }  // namespace
+
+void WarningBox(const std::string& text) {
+    auto& b = frame::Boxes();
+    b.BoxTitle = "0<<< A C H T U N G >>>";
+    b.BoxText = ">0|0" + text + "|0|";
+    b.BoxButtons = "1";
+    int width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
+    frame::OpenBox(0, 0, 5, width, 0x3F, 2);  // the button line waits for Esc and closes it
+}
 
 std::string CleanEntry(const std::string& entry) {
     std::size_t end = entry.find_last_not_of("\\.*? ");

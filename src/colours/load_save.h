@@ -6,6 +6,9 @@
 
 namespace colours {
 
+// The warning box "<<< A C H T U N G >>>" with one line of text; waits for Escape.
+void WarningBox(const std::string& text);
+
 // Removes every trailing "\", ".", "*", "?" and blank.
 std::string CleanEntry(const std::string& entry);
 

@@ -8,6 +8,7 @@
 #include "colours/data_file.h"
 #include "colours/editor.h"
 #include "colours/install.h"
+#include "colours/load_save.h"
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
@@ -65,7 +66,8 @@ void ApplyStartLines() {
 void SaveSettings() {
     if (FromFloppy()) return;
     const auto& f = frame::F();
-    WriteAt(f.ProgramDir + f.ProgramName + ".VLX", 1, SettingsBytes());
+    if (!WriteAt(f.ProgramDir + f.ProgramName + ".VLX", 1, SettingsBytes()))
+        WarningBox("Die Einstellungen wurden nicht gespeichert !!!"_cp);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The filter run: rotates the result into the backup, lists TXT\*.TXT through the DOS DIR
-// command into a temporary listing, and appends each description file's order lines to the
-// result file while a progress line per file shows on the screen.
+// The filter run: lists TXT\*.TXT through the DOS DIR command into a temporary listing,
+// appends each description file's order lines to a new result file while a progress line per
+// file shows on the screen, and only when that file is complete rotates the old result into
+// the backup and puts the new one in its place.
 #include "filter/filter_run.h"
 
 #include <cstring>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kBadFileName = 64;
 const std::string kCrLf = "\r\n";
+const std::string kNewResultFile = "TALLIMAX.$$$";  // the result while it is written
 
 std::string InProgramDir(const std::string& name) {
     return frame::F().ProgramDir + name;
@@ -79,9 +81,12 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     return true;
 }
 
-void FilterListing(const std::string& listing_text, char kind) {
+namespace {
+
+// Appends the order lines of every listed file to result; false when a write failed (its
+// error box has shown), which ends the run.
+bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
-    const std::string result = InProgramDir(kResultFile);
     for (const ListedFile& file : ListingNames(listing_text)) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
@@ -95,17 +100,25 @@ void FilterListing(const std::string& listing_text, char kind) {
             kit::PrintLine("", f.TextColour);
             continue;
         }
-        dos::AppendFile(result, block);
+        if (!dos::AppendFile(result, block)) {
+            kit::PrintLine("", f.TextColour);
+            return false;
+        }
         std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
         kit::PrintLine(pad + " " + CountText(count), f.TextColour);
         kit::Refresh();
     }
+    return true;
+}
+
+}  // namespace
+
+void FilterListing(const std::string& listing_text, char kind) {
+    FilterInto(listing_text, kind, InProgramDir(kResultFile));
 }
 
 void RunFilter(char kind) {
     frame::FrameState& f = frame::F();
-    if (!RotateResult()) return;
-
     kit::FillBox(1, 1, kit::GetScreenRows(), 80, ' ', frame::ColourFor(0x07, 0x07));
     f.TextColour = frame::ColourFor(0x4F, 0x70);
     kit::Locate(1, 1);
@@ -113,18 +126,25 @@ void RunFilter(char kind) {
     const std::string listing = InProgramDir(kListingFile);
     dos::RunCommand("DIR " + f.ProgramDir + "TXT\\*.TXT > " + listing);
 
-    const std::string result = InProgramDir(kResultFile);
+    const std::string fresh = InProgramDir(kNewResultFile);
     frame::ArmTrap();
-    dos::CreateEmpty(result);
+    dos::CreateEmpty(fresh);
     f.ErrorTrap = 0;
-    DeleteQuietly(result);
+    DeleteQuietly(fresh);
 
     std::string text;
     frame::ArmTrap();
     dos::ReadFile(listing, text);
     f.ErrorTrap = 0;
-    FilterListing(text, kind);
+    // A result that could not be written completely is dropped: the old result and its
+    // backup stay as they were.
+    bool complete = FilterInto(text, kind, fresh);
     DeleteQuietly(listing);
+    if (complete && RotateResult()) {
+        if (dos::FileExists(fresh)) dos::RenameFile(fresh, InProgramDir(kResultFile));
+    } else {
+        DeleteQuietly(fresh);
+    }
     f.TextColour = 7;
 }
 

@@ -80,8 +80,10 @@ void BackupMenuFile() {
     if (!dos::FileExists(ini)) return;
     frame::ArmTrap();
     std::string bytes;
-    if (dos::ReadFile(ini, bytes)) dos::WriteFile(SetupPath("RIGON.OLD"), bytes);
+    bool read = dos::ReadFile(ini, bytes);
     frame::F().ErrorTrap = 0;
+    // A backup that cannot be written says so: the last backup then stays as it was.
+    if (read) dos::WriteFile(SetupPath("RIGON.OLD"), bytes);
 }
 
 std::string TestMenuLine(std::string& line, std::string& file_reference) {

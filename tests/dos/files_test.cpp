@@ -29,11 +29,12 @@ TEST_F(DosTest, FaultCountAndOtherWrites) {
     Put("LOG.TXT", "a");
     dos::InjectWriteFault(61, 1, 2);
     EXPECT_FALSE(dos::AppendFile("D:\\LOG.TXT", "bc"));
-    EXPECT_EQ(Get("LOG.TXT"), "ab");  // an append stops where the disk was full
+    EXPECT_EQ(Get("LOG.TXT"), "a");  // a failed append leaves the file as it was
     EXPECT_FALSE(dos::WriteAt("D:\\LOG.TXT", 1, "XY"));
+    EXPECT_EQ(Get("LOG.TXT"), "a");  // so does a failed write over it
     EXPECT_EQ(Errors(), (std::vector<int>{61, 61}));
     EXPECT_TRUE(dos::AppendFile("D:\\LOG.TXT", "d"));
-    EXPECT_EQ(Get("LOG.TXT"), "Xbd");
+    EXPECT_EQ(Get("LOG.TXT"), "ad");
 }
 
 TEST_F(DosTest, ReadAtAndWriteAtKeepTheLength) {

@@ -58,6 +58,7 @@ bool ReadFile(const std::string& dos_path, std::string& bytes);  // whole file, 
 // Replaces the file as a whole: the new content goes to a file beside it, which replaces the
 // old one only when it is complete, so a failed write leaves the old file as it was.
 bool WriteFile(const std::string& dos_path, const std::string& bytes);
+// A write failing part-way leaves the file as it was (AppendFile and WriteAt too).
 bool AppendFile(const std::string& dos_path, const std::string& bytes);
 bool CreateEmpty(const std::string& dos_path);
 bool DeleteFile(const std::string& dos_path);                     // reports 53 when missing
@@ -140,5 +141,7 @@ std::string DayName();  // English day name of today
 // The next write through WriteFile/AppendFile/WriteAt/PrinterWrite fails with dos_error after after_bytes
 // bytes were written (0 = at once). count such writes fail.
 void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
+// The same for the next count writes to the file of that name ("RIGON.DAT"); other writes go through.
+void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0, int count = 1);
 
 }  // namespace dos

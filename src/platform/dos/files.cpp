@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,9 +23,9 @@ bool StatPath(const std::string& p, struct stat& sb) {
 }
 
 // Writes all bytes, or fails with a DOS error after as many bytes as an injected fault allows.
-int WriteAll(int fd, const std::string& bytes, off_t offset = -1) {
+int WriteAll(int fd, const std::string& bytes, const std::string& host, off_t offset = -1) {
     long long allowed = 0;
-    int fault = TakeWriteFault(static_cast<long long>(bytes.size()), allowed);
+    int fault = TakeWriteFault(static_cast<long long>(bytes.size()), allowed, host);
     std::size_t limit = fault ? static_cast<std::size_t>(allowed) : bytes.size();
     std::size_t done = 0;
     while (done < limit) {
@@ -84,16 +85,27 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
 
 }  // namespace
 
-int TakeWriteFault(long long n, long long& allowed) {
+int TakeWriteFault(long long n, long long& allowed, const std::string& host_path) {
     WriteFault& f = State().fault;
     if (f.count <= 0 || f.error == 0) return 0;
+    if (!f.name.empty()) {
+        std::string base = host_path.substr(host_path.find_last_of('/') + 1);
+        for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (base != f.name) return 0;
+    }
     --f.count;
     allowed = std::min(n, std::max(0LL, f.after_bytes));
     return f.error;
 }
 
 void InjectWriteFault(int dos_error, long long after_bytes, int count) {
-    State().fault = WriteFault{dos_error, after_bytes, count};
+    State().fault = WriteFault{dos_error, after_bytes, count, ""};
+}
+
+void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes, int count) {
+    std::string name = file_name;
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    State().fault = WriteFault{dos_error, after_bytes, count, name};
 }
 
 long long HostUsed(const std::string& dir) {
@@ -159,7 +171,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
-    int err = WriteAll(fd, bytes);
+    int err = WriteAll(fd, bytes, host);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
     const bool batch = InWriteBatch();
     if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
@@ -283,7 +295,11 @@ bool AppendFile(const std::string& dos_path, const std::string& bytes) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
-    err = WriteAll(fd, bytes);
+    err = WriteAll(fd, bytes, host);
+    if (err) {  // a write failing part-way leaves the file as it was before
+        int kept = ::ftruncate(fd, exists ? sb.st_size : 0);
+        (void)kept;
+    }
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (err) {
         Fail(err);
@@ -410,12 +426,21 @@ bool WriteAt(const std::string& dos_path, long long pos, const std::string& byte
         Fail(err);
         return false;
     }
-    int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
-    err = WriteAll(fd, bytes, static_cast<off_t>(pos - 1));
+    // The bytes written over are kept, so that a write failing part-way can put them back.
+    std::string old(bytes.size(), '\0');
+    ssize_t had = ::pread(fd, old.data(), old.size(), static_cast<off_t>(pos - 1));
+    old.resize(had > 0 ? static_cast<std::size_t>(had) : 0);
+    err = WriteAll(fd, bytes, host, static_cast<off_t>(pos - 1));
+    if (err) {
+        WriteAll(fd, old, "", static_cast<off_t>(pos - 1));
+        int kept = ::ftruncate(fd, sb.st_size);  // a tail past the old end goes again
+        (void)kept;
+    }
     if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (err) {

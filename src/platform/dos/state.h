@@ -26,6 +26,7 @@ struct WriteFault {
     int error = 0;
     long long after_bytes = 0;
     int count = 0;
+    std::string name;  // upper-case file name the fault is kept for; "" any write
 };
 
 struct DosState {
@@ -81,7 +82,8 @@ int HostWritePlain(const std::string& host, const std::string& bytes);
 long long HostUsed(const std::string& host_dir);
 // Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
 // bytes that may go through first, or returns 0.
-int TakeWriteFault(long long n, long long& allowed);
+// With host_path, a fault kept for a named file is taken only by a write to that file.
+int TakeWriteFault(long long n, long long& allowed, const std::string& host_path = "");
 
 // ---- Attribute bookkeeping (attributes.cpp) ----------------------------------------------------
 inline constexpr const char* kAttrFile = ".dosattr";
