@@ -14,6 +14,7 @@ wheel_scrolls_reader_by_a_line() {
     # The colour editor opens with its manual in the reader, whose head line counts the line at
     # the top ("Satz: 0001/0018"). One notch of the wheel is one line, as the cursor keys.
     e2e_wait_for "Satz: 0001/" || return 1
+    sleep 1  # the colour editor reaches its manual through keys it stuffs at start
     e2e_keys Down
     e2e_wait_for "Satz: 0002/" 3 || return 1
     e2e_bytes $WHEEL_DOWN
@@ -24,21 +25,35 @@ wheel_scrolls_reader_by_a_line() {
     e2e_wait_for "Satz: 0004/" 3
 }
 
+# Polls (up to 5 s) until the command succeeds.
+eventually() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+screen_is() { [ "$(e2e_capture)" = "$1" ]; }
+
 resize_redraws_boxes() {
     e2e_keys Escape
     e2e_wait_for "Anleitung/Handbuch" || return 1
     local full
+    sleep 0.5
     full=$(e2e_capture)
     e2e_tmux resize-window -t main -x 100 -y 30
-    sleep 0.5
-    e2e_capture | grep -qF "Hotkeyfarbe" || return 1
+    e2e_wait_for "Hotkeyfarbe" || return 1
     e2e_tmux resize-window -t main -x 60 -y 20
     e2e_wait_for "80 x 25" || return 1
     e2e_tmux resize-window -t main -x 80 -y 25
     e2e_wait_gone "80 x 25" || return 1
-    sleep 0.3
-    [ "$(e2e_capture)" = "$full" ] || { echo "screen differs after the resize" >&2; e2e_capture >&2; return 1; }
+    eventually screen_is "$full" || { echo "screen differs after the resize" >&2; e2e_capture >&2; return 1; }
 }
+
+row_differs() { [ "$(colour_row "$1")" != "$2" ]; }
+row_is() { [ "$(colour_row "$1")" = "$2" ]; }
 
 wheel_moves_menu_bar() {
     e2e_wait_for "ANLEITUNG LESEN" || return 1
@@ -49,12 +64,11 @@ wheel_moves_menu_bar() {
     first_before=$(colour_row "$first")
     one_before=$(colour_row "$one")
     e2e_bytes $WHEEL_DOWN
-    sleep 0.3
     # The bar left the first item and stands on the next one.
-    [ "$(colour_row "$first")" != "$first_before" ] && [ "$(colour_row "$one")" != "$one_before" ] || return 1
+    eventually row_differs "$one" "$one_before" || return 1
+    row_differs "$first" "$first_before" || return 1
     e2e_bytes $WHEEL_UP
-    sleep 0.3
-    [ "$(colour_row "$first")" = "$first_before" ]
+    eventually row_is "$first" "$first_before"
 }
 
 dir=$(e2e_sample_copy)
