@@ -2,12 +2,14 @@
 // status becomes the process's.
 #include "filter/tallimax_main.h"
 #include "frame/startup.h"
+#include "frame/usage.h"
 
 namespace programs {
 extern const volatile unsigned char kColourBlock[53];
 }
 
 int main(int argc, char** argv) {
+    if (frame::HandleInfoArguments(frame::Program::kTallimax, argc, argv, programs::kColourBlock)) return 0;
     return frame::RunProgram(frame::Program::kTallimax, argc, argv, programs::kColourBlock,
                              &filter::TallimaxMain);
 }

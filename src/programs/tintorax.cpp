@@ -2,12 +2,14 @@
 // status becomes the process's.
 #include "colours/tintorax_main.h"
 #include "frame/startup.h"
+#include "frame/usage.h"
 
 namespace programs {
 extern const volatile unsigned char kColourBlock[53];
 }
 
 int main(int argc, char** argv) {
+    if (frame::HandleInfoArguments(frame::Program::kTintorax, argc, argv, programs::kColourBlock)) return 0;
     return frame::RunProgram(frame::Program::kTintorax, argc, argv, programs::kColourBlock,
                              &colours::TintoraxMain);
 }

@@ -4,11 +4,13 @@
 #include "setup/rigon_main.h"
 
 #include "build/convert.h"
+#include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/edit_convert.h"
 #include "screenkit/kit.h"
 #include "setup/editor_menu.h"
 #include "setup/numbers.h"
@@ -25,6 +27,24 @@ void Say(const std::string& line) {
 }
 
 }  // namespace
+
+// The box text after a refused edit: where the character is, and where the edited copy stays.
+std::string EditRefusalText(bool refused, const dos::EditRefusal& where, const std::string& kept) {
+    const bool de = frame::F().Language == 0;
+    std::string text = "0|";
+    if (refused) {
+        std::string at =
+            std::to_string(where.line) + (de ? ", Spalte "_cp : ", column ") + std::to_string(where.column);
+        text += de ? "0ZEILE "_cp + at + ": EIN ZEICHEN, DAS CODEPAGE 437 NICHT KENNT.|"_cp
+                   : "0LINE " + at + ": A CHARACTER THAT CODE PAGE 437 CANNOT HOLD.|";
+    } else {
+        text += de ? "0DIE DATEI KONNTE NICHT GESCHRIEBEN WERDEN.|"_cp : "0THE FILE COULD NOT BE WRITTEN.|";
+    }
+    text += de ? "0Die Datei bleibt unverändert; die bearbeitete Kopie liegt in|"_cp
+               : "0The file is unchanged; the edited copy is kept in|";
+    text += "0" + cp437::FromUtf8(kept.substr(0, 70)) + "|0|";
+    return text;
+}
 
 void TitleScreen() {
     kit::Cls(7);
@@ -43,9 +63,18 @@ void ReloadMenuFile() {
 }
 
 void EditMenuFile() {
-    const std::string editor = dos::EditorCommand(S().GeneralSettings[1]);
-    frame::LeaveProgram(0, editor + " " + SetupPath("RIGON.INI"), 0);
+    EditWithHostEditor(SetupPath("RIGON.INI"));
     ReloadMenuFile();
+}
+
+void EditWithHostEditor(const std::string& dos_path) {
+    dos::EditSession edit = dos::BeginEdit(dos::EditorCommand(S().GeneralSettings[1]), dos_path);
+    frame::LeaveProgram(0, edit.command_line, 0);
+    dos::EditRefusal where;
+    std::string kept;
+    dos::EditOutcome outcome = dos::EndEdit(edit, where, kept);
+    if (outcome == dos::EditOutcome::kRefused || outcome == dos::EditOutcome::kNotWritten)
+        frame::InfoBox(0, 0, 76, EditRefusalText(outcome == dos::EditOutcome::kRefused, where, kept));
 }
 
 void RigonMain() {

@@ -26,6 +26,9 @@ int Execute(const std::string& line, bool interactive);
 
 // Child processes (process.cpp).
 int RunExternal(const CommandLine& cl, bool replace);
+// Host file of a command word (current DOS directory, then PATH; DOS names with .EXE/.COM
+// answer to host programs without extension); "" when there is none.
+std::string FindProgram(const std::string& word);
 std::string ShellPath();
 
 }  // namespace dos

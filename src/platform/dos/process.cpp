@@ -14,6 +14,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
+#include "platform/dos/dos_program.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -46,7 +47,8 @@ bool HasExt(const std::string& w, const char* ext) {
     return u.size() > n && u.compare(u.size() - n, n, ext) == 0;
 }
 
-// Host file of a command word; "" when there is none.
+}  // namespace
+
 std::string FindProgram(const std::string& word) {
     if (LooksLikeDosPath(word)) {
         std::string host;
@@ -74,6 +76,8 @@ std::string FindProgram(const std::string& word) {
     }
     return "";
 }
+
+namespace {
 
 std::string CurrentHostDir() {
     std::string host;
@@ -109,6 +113,33 @@ int RunBatch(const std::string& host) {
         status = Execute(line, false);
     }
     return status;
+}
+
+// A DOS program goes to DOSBox: args becomes its argument vector. Without DOSBox the message
+// says what is missing (on the terminal, waiting for Enter there, or in the redirection file).
+bool RunsInDosbox(const std::string& program, const CommandLine& cl, bool replace,
+                  std::vector<std::string>& args) {
+    if (DosboxArguments(program, cl.words, args)) return true;
+    const std::string msg = DosboxMissingText(program);
+    if (!cl.out.empty()) {
+        if (!IsNulDevice(cl.out)) {
+            ++State().quiet;
+            cl.append ? AppendFile(cl.out, msg) : WriteFile(cl.out, msg);
+            --State().quiet;
+        }
+    } else {
+        std::fputs(msg.c_str(), stdout);
+        if (::isatty(0) && ::isatty(1)) {
+            std::fputs("Press Enter.", stdout);
+            std::fflush(stdout);
+            int c;
+            while ((c = std::getchar()) != EOF && c != '\n') {
+            }
+        }
+        std::fflush(stdout);
+    }
+    if (replace) Fail(53);
+    return false;
 }
 
 }  // namespace
@@ -155,6 +186,8 @@ int RunExternal(const CommandLine& cl, bool replace) {
         else
             args.push_back(w);
     }
+    if (IsMzFile(program) && !RunsInDosbox(program, cl, replace, args)) return replace ? -1 : 127;
+    program = args[0];  // dosbox for a DOS program
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

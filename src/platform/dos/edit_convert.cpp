@@ -1,0 +1,174 @@
+// The UTF-8 round trip of a CP437 file through a host editor: the byte conversion both ways,
+// the locale test and the temporary copy the editor works on.
+#include "platform/dos/edit_convert.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/dos/command_line.h"
+#include "platform/dos/dos_program.h"
+#include "platform/dos/state.h"
+
+namespace dos {
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// One UTF-8 character from s at i; false for a malformed or overlong sequence.
+bool DecodeOne(std::string_view s, std::size_t& i, char32_t& c) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    int extra = 0;
+    char32_t min = 0;
+    if (b < 0x80) {
+        c = b;
+        return true;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        c = b & 0x1F, extra = 1, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        c = b & 0x0F, extra = 2, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        c = b & 0x07, extra = 3, min = 0x10000;
+    } else {
+        return false;
+    }
+    for (int k = 0; k < extra; ++k, ++i) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    return c >= min && c <= 0x10FFFF;
+}
+
+bool HasCrLf(const std::string& bytes) {
+    return bytes.find("\r\n") != std::string::npos;
+}
+
+// An editor that wrote Unix line ends into a file that had DOS ones gets them put back.
+std::string RestoreCrLf(const std::string& text) {
+    if (text.find('\r') != std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EditTextToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (unsigned char b : text) AppendUtf8(out, b < 0x80 ? b : cp437::kUnicode[b]);
+    return out;
+}
+
+bool EditTextFromUtf8(std::string_view utf8, std::string& text, EditRefusal& where) {
+    text.clear();
+    text.reserve(utf8.size());
+    std::size_t i = 0;
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    int line = 1, column = 0;
+    while (i < utf8.size()) {
+        char32_t c = 0;
+        bool ok = DecodeOne(utf8, i, c);
+        ++column;
+        int code = ok ? cp437::FromUnicode(c) : -1;
+        if (code < 0) {
+            where.line = line;
+            where.column = column;
+            where.code = ok ? c : 0;
+            return false;
+        }
+        text += static_cast<char>(code);
+        if (c == '\n') ++line, column = 0;
+    }
+    return true;
+}
+
+bool LocaleIsUtf8() {
+    const char* value = nullptr;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        value = std::getenv(name);
+        if (value && *value) break;
+        value = nullptr;
+    }
+    if (!value) return false;
+    std::string v = cp437::Upper(value);
+    return v.find("UTF-8") != std::string::npos || v.find("UTF8") != std::string::npos;
+}
+
+EditSession BeginEdit(const std::string& editor_command, const std::string& dos_path) {
+    EditSession s;
+    s.dos_path = dos_path;
+    s.command_line = editor_command + " " + dos_path;
+    CommandLine cl = ParseCommandLine(editor_command);
+    if (!LocaleIsUtf8() || cl.words.empty()) return s;
+    const std::string program = FindProgram(cl.words[0]);
+    if (program.empty() || IsMzFile(program)) return s;
+
+    std::string host, bytes;
+    if (Resolve(dos_path, host) != 0) return s;
+    if (HostRead(host, bytes) != 0) bytes.clear();  // a new file starts empty
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = (tmp && *tmp && std::string(tmp).find(' ') == std::string::npos) ? tmp : "/tmp";
+    std::string pattern = base + "/rigon-edit-XXXXXX";
+    if (!::mkdtemp(pattern.data())) return s;
+    s.temp_dir = pattern;
+    s.temp_host = pattern + "/" + HostBaseName(host);
+    s.offered = EditTextToUtf8(bytes);
+    s.crlf = HasCrLf(bytes);
+    if (HostWritePlain(s.temp_host, s.offered) != 0) {
+        ::rmdir(s.temp_dir.c_str());
+        s.temp_host.clear();
+        return s;
+    }
+    s.command_line = editor_command + " " + s.temp_host;
+    return s;
+}
+
+EditOutcome EndEdit(EditSession& s, EditRefusal& where, std::string& kept_copy) {
+    kept_copy.clear();
+    if (s.temp_host.empty()) return EditOutcome::kSaved;
+    auto remove_copy = [&]() {
+        std::remove(s.temp_host.c_str());
+        ::rmdir(s.temp_dir.c_str());
+        s.temp_host.clear();
+    };
+    std::string edited;
+    if (HostRead(s.temp_host, edited) != 0 || edited == s.offered) {
+        remove_copy();
+        return EditOutcome::kUnchanged;
+    }
+    std::string text;
+    if (!EditTextFromUtf8(edited, text, where)) {
+        kept_copy = s.temp_host;
+        return EditOutcome::kRefused;
+    }
+    if (s.crlf) text = RestoreCrLf(text);
+    if (!WriteFile(s.dos_path, text)) {
+        kept_copy = s.temp_host;  // the error is reported; the vendor's work stays in the copy
+        return EditOutcome::kNotWritten;
+    }
+    remove_copy();
+    return EditOutcome::kSaved;
+}
+
+}  // namespace dos
