@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "build/convert.h"
+#include "build/handover.h"
 #include "colours/data_file.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
@@ -137,6 +138,22 @@ std::vector<FaultCase> Cases() {
                      [] { colours::RunMainBar(); },
                      "nicht gespeichert",
                      frame::Program::kTintorax});
+    cases.push_back({"KATALOG.VLX",
+                     "KATALOG.VLX",
+                     {"KATALOG.BAK"},
+                     [](RobustTest& t) {
+                         t.Put("RIGON.DAT", RobustTest::Sample("RIGON.DAT"));
+                         t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
+                         setup::LoadSetupData();
+                         setup::LoadMenuFile();
+                         setup::TestMenuFile();
+                         // The backup step copies the old file over KATALOG.BAK, so an earlier
+                         // backup of the same content shows whether the copy went wrong.
+                         t.Put("KATALOG.VLX", RobustTest::Sample("KATALOG.VLX"));
+                         t.Put("KATALOG.BAK", RobustTest::Sample("KATALOG.VLX"));
+                     },
+                     [] { catbuild::WriteHandOverFile(); },
+                     ""});
     return cases;
 }
 
