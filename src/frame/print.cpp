@@ -60,7 +60,7 @@ std::string PrintText(const std::string& line, int mode) {
 
 void PrintLines(const std::vector<std::string>& lines, int first, int last, bool final_form_feed, int mode) {
     auto& st = F();
-    if (HasSwitch("/D")) {
+    if (HasWholeSwitch("/D")) {
         InfoBox(0, 0, 40,
                 Text("0|0DIE AUSGABE IST AUSGESCHALTET|0|"_cp, "0|0PRINTING IS SWITCHED OFF|0|"_cp));
         return;

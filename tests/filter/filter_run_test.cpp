@@ -95,6 +95,17 @@ TEST_F(FilterRun, EachKindWritesItsOrderLines) {
     }
 }
 
+TEST_F(FilterRun, ProgramDirectoryWithBlanks) {
+    const fs::path program = dir_ / "MEIN KAT";
+    fs::create_directories(program);
+    fs::rename(dir_ / "TXT", program / "TXT");
+    frame::F().ProgramDir = "C:\\MEIN KAT\\";
+    filter::RunFilter('1');
+    EXPECT_EQ(Slurp(program / "TALLIMAX.TXT"), ExpectedResult('1'));
+    EXPECT_FALSE(fs::exists(program / "TALLIMAX.DIR"));
+    EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
+}
+
 TEST_F(FilterRun, ProgressLineCountsTheLines) {
     filter::RunFilter('1');
     const std::string row = screen::RowText(1);

@@ -142,6 +142,9 @@ TEST(SampleHelpFiles, SectionsForEveryTopic) {
         {"KATALOG.HEL",
          {"TEXTLISTER", "INPUTS", "POPUP-MENUS", "FILE MENU", "QUESTION", "MAIN MENU", "INFORMATION", "MOUSE",
           "START-OPTIONS"}},
+        // The colour editor chooses no language: its menus, its reader and the search box ask
+        // for these topics in its own German help file.
+        {"TINTORAX.HIL", {"POPUP-MENÜS"_cp, "TEXTLESER", "EINGABE"}},
     };
     for (const auto& f : files) {
         std::ifstream in(std::string(SAMPLE_DIR) + "/" + f.name, std::ios::binary);

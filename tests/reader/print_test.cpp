@@ -70,14 +70,20 @@ TEST_F(PrintLines, RecordsAreExpandedWithMarksAsBlanks) {
 }
 
 TEST_F(PrintLines, QuestionAnsweredNoOrPrintingSwitchedOff) {
-    con_->Keys("n");
-    frame::PrintLines(Numbered(3), 1, 3, true);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "LPT1.PRN"));
-    const screen::Screen& question = con_->shots.at(0);
-    bool asked = false;
-    for (int row = 1; row <= 25; ++row)
-        asked |= RowOf(question, row).find("WIRKLICH 3 ZEILEN AUSGEBEN ?") != std::string::npos;
-    EXPECT_TRUE(asked);
+    // /D counts as a switch of its own only: another argument beginning with /D leaves
+    // printing on.
+    for (const char* command_line : {"/", "/DEMO.TXT/"}) {
+        con_->shots.clear();
+        frame::F().CommandLine = command_line;
+        con_->Keys("n");
+        frame::PrintLines(Numbered(3), 1, 3, true);
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "LPT1.PRN"));
+        const screen::Screen& question = con_->shots.at(0);
+        bool asked = false;
+        for (int row = 1; row <= 25; ++row)
+            asked |= RowOf(question, row).find("WIRKLICH 3 ZEILEN AUSGEBEN ?") != std::string::npos;
+        EXPECT_TRUE(asked) << command_line;
+    }
 
     con_->shots.clear();
     frame::F().CommandLine = "/D/";

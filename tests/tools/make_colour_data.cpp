@@ -31,7 +31,7 @@ const std::vector<std::string> kManual = {
     ""_cp,
     " Jedes Programm des Katalog-Systems trägt seine Menüfarben in einer Farbliste"_cp,
     " in der eigenen Programmdatei. Der Farbeditor findet diese Liste, zeigt sie im"_cp,
-    " Vorschaubild und schreibt sie nach jeder Änderung zurück."_cp,
+    " Vorschaubild sofort mit jeder Änderung und schreibt sie beim Speichern zurück."_cp,
     ""_cp,
     " DATEI     Laden: die Farben eines Programms holen (Pfad ohne .EXE eingeben)."_cp,
     "           Speichern: die Farben in das Programm schreiben."_cp,
