@@ -34,8 +34,11 @@ p2Schalter 0, 1 oder 2.|
 #14
 p2Schalter 0 bis 9.|
 #15
-p2Datentr„ger, Kopierpreise und Zuschl„ge|0|2Taste Name des Datentr„gers
-                         Preis|
+p2Datentr„ger, Kopierpreise und Zuschl„ge|0|
+2       Taste Name des Datentr„gers                           Preis|
+2Nr. 1|2Nr. 2|2Nr. 3|2Nr. 4|2Nr. 5|0|
+2Zuschlag berechnen (J/N)                              Betrag|0|
+2Betrag (Einstellung 25)|2Betrag (Einstellung 26)|
 #16
 p2Auswahlbuchstabe; er muss im Namen vorkommen.|
 #17
@@ -57,7 +60,7 @@ p2Untere Stckzahl der Staffel.|
 #24
 p2Anzahl der Staffeln, 1 bis 9.|
 #25
-p0|2Namen der zehn Preislisten|
+p2Namen der zehn Preislisten|
 #26
 p2Farbe der Disketten, zum Beispiel BLAU.|
 #27
@@ -73,7 +76,7 @@ EBeschreibungen umwandeln|FFeierabend|
 AAnleitung zum Programm              RIGON.TXT   |
 TTabelle der letzten Umwandlung      RIGON.TAB   |
 #32
-p0|0|0|2Laufwerk fr den Katalog|2Verzeichnis auf C: oder D:|0|0|0|0|2Externer Editor|
+p0|0|0|2Katalog-Laufwerk (A-D)|2Verzeichnis (C: und D:)|0|0|0|0|2Externer Editor|
 #33
 p0Kopfzeilen, Fusszeilen und Adresse des Bestellscheins|
 #34

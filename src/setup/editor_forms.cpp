@@ -305,11 +305,13 @@ void PriceListNamesForm(const std::string& heading) {
 void PriceForm(int list, const std::string& heading) {
     auto& s = S();
     const int tiers = std::clamp(static_cast<int>(frame::Val(s.TierTable[0])), 1, 9);
-    const std::string currency = frame::TrimBoth(s.GeneralSettings[32]);
+    // Bound and currency cut to their field widths, so that every line puts its amount at the
+    // same column and the box fits the screen whatever RIGON.DAT holds.
+    const std::string currency = frame::TrimBoth(s.GeneralSettings[32]).substr(0, 10);
     std::string text = "p";
     int field_col = 0, width = 0;
     for (int t = 1; t <= tiers; ++t) {
-        std::string bound = frame::TrimBoth(s.TierTable[t]);
+        std::string bound = frame::TrimBoth(s.TierTable[t]).substr(0, 5);
         if (bound.size() < 5) bound.insert(0, 5 - bound.size(), ' ');
         const std::string before = "Staffel" + frame::Str(t) + " ab " + bound + " Stück = "_cp;
         const std::string line = before + "      " + currency + "/Stück"_cp;

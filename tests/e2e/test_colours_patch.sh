@@ -73,4 +73,5 @@ e2e_check "each program holds the marker once" bash -c "
         [ \$(grep -obaF TINTORAX '$BIN_DIR'/\$p | wc -l) = 1 ] || exit 1
     done"
 e2e_check "patched tallimax draws its menu in the patched colours" check_program tallimax "ANLEITUNG LESEN"
+e2e_check "patched rigon draws its main menu in the patched colours" check_program rigon "Feierabend"
 e2e_pass

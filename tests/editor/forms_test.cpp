@@ -153,6 +153,27 @@ TEST_F(Forms, PriceFormHasOneAmountPerTier) {
     EXPECT_TRUE(EverShown("Staffel 3 ab    50 Stück ="_cp));
 }
 
+TEST_F(Forms, PriceFormLinesLineUpWhateverTheStoredTexts) {
+    auto& s = setup::S();
+    s.TierTable = {"3", "1", "10" + std::string(40, ' ') + "7", "50", "", "", "", "", "", "", "", ""};
+    s.GeneralSettings[32] = "Deutsche Mark und Pfennig";
+    Type("\r");
+    setup::PriceForm(1, "0-> Normal");
+    const screen::Screen& shown = Waiting();
+    std::size_t column = std::string::npos;
+    for (int t = 1; t <= 3; ++t) {
+        const std::string row =
+            frametest::RowOf(shown, frametest::FindRow(shown, "Staffel " + std::to_string(t)));
+        const std::size_t at = row.find(" Stück ="_cp);
+        ASSERT_NE(at, std::string::npos) << t;
+        if (t > 1) {
+            EXPECT_EQ(at, column) << t;
+        }
+        column = at;
+        EXPECT_NE(row.find("\xb3 Staffel"), std::string::npos) << row;  // the box's left side on the screen
+    }
+}
+
 TEST_F(Forms, FreeTextLinesShowBlanksAs255AndGetThemBack) {
     auto& g = setup::S().GeneralSettings;
     g[9] = "Kopf eins";

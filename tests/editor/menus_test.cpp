@@ -2,6 +2,7 @@
 // menu and the information menu reopening by themselves, and the field help box placement.
 #include "editor_env.h"
 #include "frame/leave.h"
+#include "setup/editor_forms.h"
 #include "setup/editor_menu.h"
 #include "setup/setup_files.h"
 
@@ -138,6 +139,49 @@ TEST_F(Menus, FieldHelpBoxFitsOnTheScreen) {
         frame::FieldHelpBox(c.field_row, 10, "p2Zeile eins|2Zeile zwei|");
         EXPECT_EQ(frametest::FindRow(Waiting(), "Zeile eins"), c.first_line_row);
         EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    }
+}
+
+// Every label of the sample's form texts is shown whole and followed by a blank: no field
+// covers or touches it.
+TEST_F(Menus, SampleFormLabelsStayClearOfTheFields) {
+    LoadSample();
+    struct Form {
+        int section;
+        void (*open)();
+    };
+    const Form forms[] = {
+        {32, [] { setup::DriveForm("Laufwerk"); }},
+        {33, [] { setup::OrderLinesForm("Bestellschein"); }},
+        {2, [] { setup::GeneralForm("Allgemein"); }},
+        {10, [] { setup::ScreenForm("Bildschirm"); }},
+        {15, [] { setup::CarriersForm("Zahlung"); }},
+        {22, [] { setup::TiersForm("Staffeln"); }},
+        {25, [] { setup::PriceListNamesForm("Namen"); }},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.section);
+        const std::string text = setup::S().ScreenTexts[form.section];
+        ASSERT_FALSE(text.empty());
+        const std::size_t first_wait = con->snapshots.size();
+        Type("\r");
+        form.open();
+        ASSERT_GT(con->snapshots.size(), first_wait);
+        const screen::Screen& shown = con->snapshots[first_wait];
+        for (std::size_t start = 1, bar; (bar = text.find('|', start)) != std::string::npos;
+             start = bar + 1) {
+            // The label pieces of one line, split where two blanks leave room for a field.
+            const std::string line = text.substr(start + 1, bar - start - 1);
+            for (std::size_t p = line.find_first_not_of(' '); p != std::string::npos;
+                 p = line.find_first_not_of(' ', p)) {
+                std::size_t end = line.find("  ", p);
+                if (end == std::string::npos) end = frame::TrimRight(line).size();
+                const std::string piece = line.substr(p, end - p);
+                EXPECT_NE(frametest::FindRow(shown, piece + " "), 0) << piece;
+                p = end;
+            }
+        }
+        EXPECT_TRUE(AllKeysUsed());
     }
 }
 
