@@ -1,0 +1,347 @@
+// Writes KATALOG.VLX, the file from which the catalog program takes all its settings. The
+// fields are assembled in memory first, so that a value that does not fit its byte form stops
+// the step before anything on disk changes, and the file is then replaced in one piece.
+#include "build/handover.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "build/coding.h"
+#include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/messages.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "setup/rigon_main.h"
+#include "setup/settings.h"
+
+namespace catbuild {
+
+namespace {
+
+CalendarDate g_fixed_date;
+
+constexpr int kMaxByte = 254;  // 255 would read as the end of the field
+
+const char* kIdentification = "VLX-004-V18  KATALOG.EXE  Version 1.8E";
+
+std::string Fit(const std::string& text, std::size_t width) {
+    std::string out = text.substr(0, std::min(text.size(), width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string Cut(const std::string& text, std::size_t width) {
+    return text.substr(0, std::min(text.size(), width));
+}
+
+std::string TwoDigits(int n) {
+    return frame::ZeroPad(n, 2);
+}
+
+bool German() {
+    return frame::F().Language != 1;
+}
+
+// The fields in file order, with the first value that did not fit remembered.
+class Writer {
+  public:
+    std::string bytes;
+    std::string problem;
+
+    void Text(const std::string& text) { WriteField(bytes, text); }
+    void Coded(const std::string& text) { WriteField(bytes, CatalogSubstitution(Blanked(text))); }
+    void Bytes(const std::string& raw) { WriteField(bytes, raw); }
+    // One byte from a number; what = the setting's name for the message.
+    void Byte(double value, const std::string& what, const std::string& shown) {
+        std::string b;
+        if (FitByte(value, b, what, shown)) Bytes(b);
+    }
+    bool FitByte(double value, std::string& out, const std::string& what, const std::string& shown) {
+        if (!(value >= 0 && value <= kMaxByte)) {
+            Refuse(what, shown);
+            return false;
+        }
+        out += static_cast<char>(static_cast<int>(value));
+        return true;
+    }
+    void Amount(const std::string& amount, const std::string& what) {
+        std::string two;
+        if (AmountBytes(amount, two))
+            Bytes(two);
+        else
+            Refuse(what, amount);
+    }
+    void Refuse(const std::string& what, const std::string& shown) {
+        if (problem.empty()) problem = what + " = \"" + frame::TrimBoth(shown) + "\"";
+    }
+
+  private:
+    static std::string Blanked(std::string text) {
+        for (char& c : text)
+            if (c == kRecordEnd) c = ' ';
+        return text;
+    }
+};
+
+std::string Setting(int n) {
+    return (German() ? "Einstellung " : "setting ") + std::to_string(n);
+}
+
+// Messages 30 (the catalog's main menu bar) and 33 (its order sub-menu) for the order mode.
+void SetOrderMenus(int order_mode) {
+    auto& m = frame::Tables().Messages;
+    std::string german = " @R@UBRIKEN  @G@ESAMTSUCHE  @B@ESTELLUNG  @P@ROGRAMM  @F@EIERABEND ";
+    std::string english = " @H@EADINGS  @S@EARCHOVERALL  @O@RDER  @P@ROGRAM  @F@INISH ";
+    std::string sub_german, sub_english;
+    if (order_mode == 2) {
+        sub_german = "EEmpfängerdaten  setzen|DDatenträgerart  wählen|ZZahlungsweise   wählen|"_cp +
+                     "═|KKopierpreise  anzeigen|WBestell-Wert  anzeigen|"_cp +
+                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp + "═|aBestellung    ausgeben|"_cp;
+        sub_english = "EE = Set acceptor data|DD = Choose data carrier|ZZ = Choose payment way|"_cp +
+                      "═|KK = Display copy price|WW = Display order value|"_cp +
+                      "═|BB = Work on order list|VV = Delete order|"_cp + "═|AA = Order output|"_cp;
+    } else if (order_mode == 1) {
+        sub_german = "EEmpfängerdaten  setzen|ZZahlungsweise   wählen|"_cp + "═|WBestell-Wert  anzeigen|"_cp +
+                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp + "═|aBestellung    ausgeben|"_cp;
+        sub_english = "EE = Set acceptor data|ZZ = Choose payment way|"_cp + "═|WW = Display order value|"_cp +
+                      "═|BB = Work on order list|VV = Delete order|"_cp + "═|AA = Order output|"_cp;
+    } else {
+        auto drop = [](std::string& text, const std::string& item) {
+            for (std::size_t p; (p = text.find(item)) != std::string::npos;) text.erase(p, item.size());
+        };
+        drop(german, " @B@ESTELLUNG ");
+        drop(english, " @O@RDER ");
+    }
+    m[30] = {german, english};
+    m[33] = {sub_german, sub_english};
+}
+
+std::string IssueLine(const std::string& setting) {
+    std::string line = frame::TrimBoth(Cut(setting, 40));
+    const CalendarDate d = Today();
+    const std::string date = TwoDigits(d.day) + "." + TwoDigits(d.month) + "." + frame::ZeroPad(d.year, 4);
+    const std::string placeholder = "##.##.####";
+    for (std::size_t p = 0; (p = line.find(placeholder, p)) != std::string::npos; p += date.size())
+        line.replace(p, placeholder.size(), date);
+    return line;
+}
+
+// Order-form lines: three blanks, the line cut to 74 and right-trimmed, "|".
+std::string FormLines(int first, int last) {
+    const auto& g = setup::S().GeneralSettings;
+    std::string out;
+    for (int n = first; n <= last; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
+    return out;
+}
+
+std::string ColourList(int first, int last) {
+    const auto& c = setup::S().DiskColours;
+    std::string out;
+    for (int n = first; n <= last && !c[n].empty(); ++n) out += " " + c[n] + "|";
+    return out;
+}
+
+bool Named(const std::string& text) {
+    return !frame::TrimBoth(text).empty();
+}
+
+void WriteHeadingMenus(Writer& w) {
+    const setup::SetupState& s = setup::S();
+    w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items", std::to_string(s.ItemCounts[0]));
+    w.Coded(s.MenuStrings[0]);
+    const int blocks = std::min(s.ItemCounts[0], setup::kMenuBlocks - 1);
+    for (int g = 1; g <= blocks; ++g) {
+        const int items = std::min(s.ItemCounts[g], setup::kBlockEntries);
+        w.Byte(items, (German() ? "Untermenü " : "sub-menu ") + std::to_string(g), std::to_string(items));
+        w.Coded(s.MenuStrings[g]);
+        w.Coded(g <= setup::kBlockEntries ? s.FileReferences[0][g] : std::string());
+        for (int e = 1; e <= items; ++e) w.Coded(s.FileReferences[g][e]);
+    }
+}
+
+void WritePrices(Writer& w) {
+    const setup::SetupState& s = setup::S();
+    std::string names;
+    int named = 0;
+    for (int l = 1; l <= setup::kPriceListCount; ++l)
+        if (Named(s.PriceLists[l][0])) {
+            names += " " + s.PriceLists[l][0] + "|";
+            ++named;
+        }
+    w.Coded(names);
+    w.Byte(named, "", "");
+    const double tiers = frame::Val(s.TierTable[0]);
+    const std::string tier_name = German() ? "Staffeln (Anzahl)" : "tiers (count)";
+    if (tiers > setup::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
+    w.Byte(tiers, tier_name, s.TierTable[0]);
+    const std::string hd = German() ? "HD-Zuschlag " : "HD surcharge ";
+    w.Amount(s.TierTable[10], hd + "1");
+    w.Amount(s.TierTable[11], hd + "2");
+    const int count = std::clamp(static_cast<int>(tiers), 0, setup::kPriceEntries - 1);
+    for (int t = 1; t <= count; ++t) w.Text(frame::TrimLeft(s.TierTable[t]));
+    for (int l = 1; l <= setup::kPriceListCount; ++l) {
+        if (!Named(s.PriceLists[l][0])) continue;
+        for (int t = 1; t <= count; ++t) {
+            const std::string& price = s.PriceLists[l][t];
+            const std::string what = (German() ? "Preisliste " : "price list ") + std::to_string(l) +
+                                     (German() ? ", Staffel " : ", tier ") + std::to_string(t);
+            const double value = frame::Val(price);
+            if (value < 0 || value > kMaxByte + 1)
+                w.Refuse(what, price);
+            else
+                w.Amount(ShortestDecimal(value), what);
+        }
+    }
+}
+
+void WriteCarriers(Writer& w) {
+    const setup::SetupState& s = setup::S();
+    std::string menu;
+    for (int r = 1; r <= setup::kCarrierRows; ++r) {
+        const auto& row = s.CarrierTable[r];
+        if (row[setup::kCarrierName].empty()) continue;
+        menu += row[setup::kCarrierKey] + Fit(row[setup::kCarrierName], 44) + " » "_cp + row[setup::kCarrierPrice] +
+                " " + s.GeneralSettings[32] + "|";
+    }
+    w.Coded(menu);
+    w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00", German() ? "Zuschlag" : "extra charge");
+    for (int r = 1; r <= setup::kCarrierRows; ++r)
+        w.Amount(s.CarrierTable[r][setup::kCarrierPrice],
+                 (German() ? "Kopierpreis " : "copy price ") + std::to_string(r));
+}
+
+}  // namespace
+
+CalendarDate Today() {
+    if (g_fixed_date.year != 0) return g_fixed_date;
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    if (const std::tm* t = std::localtime(&now)) local = *t;
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+void SetToday(const CalendarDate& date) {
+    g_fixed_date = date;
+}
+
+void WriteField(std::string& file, const std::string& text) {
+    for (char c : text) file += c == kRecordEnd ? ' ' : c;
+    file += kRecordEnd;
+}
+
+std::string ShortestDecimal(double value) {
+    // The prices are single-precision numbers; their shortest text is the one that reads back
+    // to the same single (2.55 stays "2.55").
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+bool AmountBytes(const std::string& amount, std::string& two_bytes) {
+    const std::size_t point = amount.find('.');
+    const std::string units = amount.substr(0, point);
+    const std::string digits = point == std::string::npos ? std::string() : amount.substr(point + 1);
+    const double whole = frame::Val(units);
+    const double fraction = frame::Val(digits);
+    if (frame::TrimBoth(units).find('-') != std::string::npos) return false;
+    if (!(whole >= 0 && whole < kMaxByte + 1) || !(fraction >= 0 && fraction < kMaxByte + 1)) return false;
+    two_bytes = std::string(1, static_cast<char>(static_cast<int>(whole))) + static_cast<char>(static_cast<int>(fraction));
+    return true;
+}
+
+bool HandOverBytes(std::string& bytes, std::string& problem) {
+    const setup::SetupState& s = setup::S();
+    const auto& g = s.GeneralSettings;
+    Writer w;
+
+    w.Text("\n\n " + Fit(kIdentification, 47) + "Katalog-Daten (C) " + frame::ZeroPad(Today().year, 4) +
+           " \n\x1a");
+    w.Bytes(std::string(8, '\x01') + '\x19');
+    for (int n : {32, 33, 30, 29, 28, 27, 22, 23, 24, 25, 26}) w.Text(g[n]);
+    for (int n : {0, 1, 2}) w.Text(s.CatalogTitle[n]);
+    for (const char* code : {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
+        w.Bytes(code);
+    w.Coded(IssueLine(g[2]));
+    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[3], 8))));
+
+    std::string look;
+    const double fill = g[4].empty() ? 32 : static_cast<unsigned char>(g[4][0]);
+    bool fits = w.FitByte(fill, look, Setting(4), g[4]);
+    fits = w.FitByte(frame::Val(g[5]), look, Setting(5), g[5]) && fits;
+    fits = w.FitByte(frame::Val(g[7]), look, Setting(7), g[7]) && fits;
+    look += frame::TrimBoth(g[6]) == "2" ? "\x0b\x03" : "\x03\x11";
+    if (fits) w.Bytes(look);
+
+    const bool ordering = s.OrderMode > 0;
+    w.Coded(ordering ? FormLines(9, 12) : "");
+    w.Coded(ordering ? FormLines(13, 18) : "");
+    for (int n : {19, 0, 20, 0, 21})
+        w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
+
+    WriteHeadingMenus(w);
+    w.Coded(s.OrderMode == 2 ? ColourList(1, 10) : "");
+    w.Coded(s.OrderMode == 2 ? ColourList(11, 20) : "");
+    WritePrices(w);
+    WriteCarriers(w);
+
+    std::string block;
+    for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
+    for (char& c : block)
+        if (c == kRecordEnd) c = ' ';
+    PackLine(block);
+    w.Bytes(block);
+    for (int n : {36, 35, 34}) w.Byte(frame::Val(g[n]), Setting(n), g[n]);
+
+    SetOrderMenus(s.OrderMode);
+    const frame::MessageTables& t = frame::Tables();
+    w.Text(frame::Str(26));
+    for (int k = 1; k <= 26; ++k) w.Text(t.KeyLabels[k]);
+    w.Text(frame::Str(139));
+    for (int n = 0; n <= 139; ++n) {
+        w.Coded(t.Messages[n][0]);
+        w.Coded(t.Messages[n][1]);
+    }
+    w.Bytes("\x01");
+
+    problem = w.problem;
+    if (!problem.empty()) return false;
+    bytes = std::move(w.bytes);
+    return true;
+}
+
+bool WriteHandOverFile() {
+    frame::FrameState& f = frame::F();
+    const std::string dir = f.ProgramDir;
+    const std::string name = f.ProgramName.empty() ? "KATALOG" : f.ProgramName;
+    frame::WaitBox(0, 0,
+                   "[" + name + (German() ? ".VLX] wird gesichert und neu geschrieben..."
+                                          : ".VLX] is being backed up and written anew..."));
+    std::string bytes, problem;
+    const bool fits = HandOverBytes(bytes, problem);
+    bool written = false;
+    if (fits) {
+        const int saved_trap = f.ErrorTrap;
+        frame::ArmTrap();  // no previous file: nothing to back up, and nothing to report
+        dos::RunCommand("COPY " + dir + name + ".VLX " + dir + name + ".BAK /V >NUL");
+        f.ErrorTrap = saved_trap;
+        written = dos::WriteFile(dir + name + ".VLX", bytes);
+        if (written) f.IdentText = kIdentification;
+    }
+    frame::CloseBox();
+    if (!fits) {
+        const std::string head = German() ? "Wert passt nicht in ein Byte (0..254):" : "Value does not fit one byte (0..254):";
+        const std::string tail = "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
+        const std::size_t width = std::max({head.size(), tail.size(), problem.size()}) + 4;
+        frame::InfoBox(0, 0, static_cast<int>(std::min<std::size_t>(width, 78)),
+                       "0|0" + head + "|0" + problem + "|0|0" + tail + "|0|");
+    }
+    setup::TitleScreen();
+    return written;
+}
+
+}  // namespace catbuild

@@ -1,0 +1,37 @@
+// The catalog hand-over file KATALOG.VLX: every setting the catalog program needs (title,
+// colours, order-form texts, heading menus, prices, carriers, printer codes, all messages in
+// both languages) as fields that each end with byte 255. Written after the conversion.
+#pragma once
+
+#include <string>
+
+namespace catbuild {
+
+struct CalendarDate {
+    int day = 0, month = 0, year = 0;
+};
+// Today's date from the clock, or the date fixed by SetToday (a year of 0 returns to the clock).
+CalendarDate Today();
+void SetToday(const CalendarDate& date);
+
+// Appends one field: the text (a byte 255 inside it, which would end the field early, becomes a
+// blank) and the field end 255.
+void WriteField(std::string& file, const std::string& text);
+
+// The bytes of the hand-over file from the settings and the message tables (messages 30 and 33
+// are set for the order mode first). False when a value does not fit its one-byte form (0..254:
+// 255 is the field end); problem then names the setting and its value.
+bool HandOverBytes(std::string& bytes, std::string& problem);
+
+// The whole step with its notice box: the file is backed up to <ProgramName>.BAK through COPY
+// and replaced in one piece; IdentText is set. False, with the old file untouched and the
+// setting shown in a box, when a value does not fit; false too when the file cannot be written.
+bool WriteHandOverFile();
+
+// An amount text split at its point into its two bytes ("12.50" 12 and 50, " 0.00" 0 and 0);
+// false when a part lies outside 0..254.
+bool AmountBytes(const std::string& amount, std::string& two_bytes);
+// A price held as a number, through its shortest decimal text (12.5 gives "12.5").
+std::string ShortestDecimal(double value);
+
+}  // namespace catbuild

@@ -1,0 +1,252 @@
+// The installation of a catalog onto its target drive: the copy list, the fit test against
+// the free space of the disk in the drive, the change to the next disk, the labels and the disk
+// count patched into the hand-over file on the first disk. Output goes to the plain screen
+// below the editor's title line.
+#include "build/install.h"
+
+#include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/leave.h"
+#include "frame/state.h"
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+#include "setup/rigon_main.h"
+#include "setup/settings.h"
+
+namespace catbuild {
+
+namespace {
+
+InstallState g_install;
+
+bool German() {
+    return frame::F().Language != 1;
+}
+
+void Say(const std::string& line) {
+    kit::PrintLine(line, 7);
+    kit::Refresh();
+}
+
+std::string Drive() {
+    return Installation().Target.substr(0, 2);
+}
+
+char DriveLetter() {
+    return Installation().Target.empty() ? 0 : Installation().Target[0];
+}
+
+// Characters that a DOS file name (and a volume label) cannot hold, or that the command line
+// would take as an operator or a second argument.
+bool ForbiddenInName(unsigned char c) {
+    return c <= 32 || c == 127 || c == 255 || std::string("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) != std::string::npos;
+}
+
+bool PlainName(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    const std::string base = name.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
+    for (char c : base + ext)
+        if (ForbiddenInName(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.
+std::string MenuFile(const std::string& reference) {
+    const std::string file = reference.substr(0, reference.find('|'));
+    if (file.empty() || file[0] == '.') return "";
+    const std::string upper = cp437::Upper(file);
+    auto ends = [&upper](const char* ext) {
+        const std::string e = ext;
+        return upper.size() >= e.size() && upper.compare(upper.size() - e.size(), e.size(), e) == 0;
+    };
+    if (ends(".KAT")) return "KAT\\" + file;
+    if (ends(".COM") || ends(".EXE")) return "PRG\\" + file;
+    if (ends(".PCX")) return "PCX\\" + file;
+    return file;
+}
+
+long long SourceLength(const std::string& source) {
+    const int saved = frame::F().ErrorTrap;
+    frame::ArmTrap();
+    long long length = SafeCatalogPath(source.substr(frame::F().ProgramDir.size())) ? dos::FileLength(source) : 0;
+    frame::F().ErrorTrap = saved;
+    return length < 0 ? 0 : length;
+}
+
+const char* Text(const char* german, const char* english) {
+    return German() ? german : english;
+}
+
+void NextDisk() {
+    ++Installation().DiskNumber;
+    Say("");
+    AskForDisk();
+    LabelDisk();
+}
+
+// The last field of the first disk's hand-over file becomes the number of disks.
+void RecordDiskCount() {
+    const std::string vlx = Installation().Target + "KATALOG.VLX";
+    const int disks = Installation().DiskNumber;
+    const int saved = frame::F().ErrorTrap;
+    frame::ArmTrap();
+    const long long length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
+    frame::F().ErrorTrap = saved;
+    if (length < 2 || disks > 254) {
+        Say(std::string(Text("  Nicht da..", "  Missing...")) + vlx);
+        return;
+    }
+    dos::WriteAt(vlx, length - 1, std::string(1, static_cast<char>(disks)) + '\xff');
+}
+
+}  // namespace
+
+InstallState& Installation() {
+    return g_install;
+}
+
+std::string InstallTarget() {
+    const auto& g = setup::S().GeneralSettings;
+    const std::string drive = cp437::Upper(g[0].substr(0, std::min<std::size_t>(g[0].size(), 2)));
+    if (drive < "C:") return drive + "\\";
+    const std::string dir = g[31].empty() ? "\\" : g[31];
+    return drive + dir;
+}
+
+bool FloppyTarget() {
+    return Drive() < "C:";
+}
+
+std::string DiskLabel(int disk_number) {
+    std::string name;
+    const std::string& short_name = setup::S().GeneralSettings[3];
+    for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
+        if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
+    return cp437::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
+}
+
+bool SafeCatalogPath(const std::string& relative_path) {
+    const std::size_t slash = relative_path.find('\\');
+    std::string name = relative_path;
+    if (slash != std::string::npos) {
+        const std::string dir = relative_path.substr(0, slash);
+        if (dir != "KAT" && dir != "PRG" && dir != "PCX") return false;
+        name = relative_path.substr(slash + 1);
+    }
+    return name.find('/') == std::string::npos && name.find("..") == std::string::npos && PlainName(name);
+}
+
+std::vector<std::string> CopyList() {
+    const setup::SetupState& s = setup::S();
+    std::string program = s.GeneralSettings[23];
+    std::erase(program, ' ');
+    std::vector<std::string> list = {"KATALOG.EXE", "KATALOG.VLX", "KATALOG.ANL", "KATALOG.GUI",
+                                     "KATALOG.HIL", "KATALOG.HEL",  "KATALOG.MEN", "KATALOG.PIC",
+                                     "KATALOG.END", "PRG\\" + program, "PRG\\LUMINOSA.EXE", "PCX\\START.PCX"};
+    const std::size_t fixed = list.size();
+    const int blocks = std::min(s.ItemCounts[0], setup::kBlockEntries);
+    auto add = [&list](const std::string& reference) {
+        std::string file = MenuFile(reference);
+        if (!file.empty()) list.push_back(file);
+    };
+    for (int g = 1; g <= blocks; ++g) {
+        add(s.FileReferences[0][g]);
+        for (int e = 1; e <= std::min(s.ItemCounts[g], setup::kBlockEntries); ++e) add(s.FileReferences[g][e]);
+    }
+    // Exchange sort: each entry against every later one, swapped when greater.
+    for (std::size_t i = fixed; i < list.size(); ++i)
+        for (std::size_t j = i + 1; j < list.size(); ++j)
+            if (list[i] > list[j]) std::swap(list[i], list[j]);
+    return list;
+}
+
+void AskForDisk() {
+    if (!FloppyTarget()) return;
+    const int n = Installation().DiskNumber;
+    const std::string number = frame::Str(n);
+    Say(Text("  Bitte die ", "  Please insert disk ") + number.substr(number.size() >= 2 ? number.size() - 2 : 0) +
+        Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
+        Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
+    Say("");
+    frame::WaitForKey(frame::key::kReturn);
+    // On a disk set the stand-in now holds disk n: its own directory and its own free space.
+    if (dos::IsDiskSet(DriveLetter())) dos::SetDiskInDrive(DriveLetter(), n);
+}
+
+void LabelDisk() {
+    if (!FloppyTarget()) return;
+    const int n = Installation().DiskNumber;
+    Say(Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
+    dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(n));
+}
+
+void CopyCatalogFile(const std::string& relative_path) {
+    const std::string source = frame::F().ProgramDir + relative_path;
+    const int saved = frame::F().ErrorTrap;
+    frame::ArmTrap();
+    const bool safe = SafeCatalogPath(relative_path);
+    const bool exists = safe && dos::ProbeFile(source) && !frame::TrapCaught();
+    frame::F().ErrorTrap = saved;
+    if (!exists) {
+        Say(Text("  Nicht da..", "  Missing...") + source);
+        return;
+    }
+    Say(Text("  Kopiere...", "  Copying...") + source);
+    const std::size_t slash = relative_path.find('\\');
+    const std::string sub = slash == std::string::npos ? std::string() : relative_path.substr(0, slash + 1);
+    dos::RunCommand("XCOPY " + source + " " + Installation().Target + sub + "*.* /V >NUL");
+}
+
+void InstallCatalog() {
+    InstallState& st = Installation();
+    st = InstallState{};
+    st.Target = InstallTarget();
+    frame::QuestionBox(0, 0, "4",
+                       Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
+                           Text("] anlegen ?", "] ?"));
+    if (frame::F().LastKeyUpper == "J") {
+        Say("");
+        Say(Text("  Der Katalog wird im Laufwerk [", "  The catalog is built on drive [") + st.Target +
+            Text("] angelegt...", "]..."));
+        Say("");
+        Say("");
+        st.DiskNumber = 1;
+        if (dos::SetDrive(DriveLetter())) {
+            AskForDisk();
+            LabelDisk();
+            const std::vector<std::string> list = CopyList();
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                if (i > 0 && list[i] == list[i - 1]) continue;
+                const long long free = dos::DiskFree(DriveLetter());
+                const long long length = SourceLength(frame::F().ProgramDir + list[i]);
+                if (length > free) NextDisk();
+                CopyCatalogFile(list[i]);
+            }
+            const int disks = st.DiskNumber;
+            if (disks > 1) {
+                Say("");
+                Say("  ACHTUNG - ACHTUNG - ACHTUNG");
+                Say("");
+                Say("");
+                st.DiskNumber = 1;
+                AskForDisk();
+                st.DiskNumber = disks;
+            }
+            RecordDiskCount();
+        }
+    }
+    const std::string& dir = frame::F().ProgramDir;
+    if (!dir.empty()) dos::SetDrive(dir[0]);
+    setup::TitleScreen();
+    frame::QuestionBox(0, 0, "4", Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
+    if (frame::F().LastKeyUpper == "J") {
+        setup::S().StartCatalog = true;
+        frame::EndProgram();
+    }
+}
+
+}  // namespace catbuild

@@ -1,0 +1,39 @@
+// The catalog installation: copies the catalog program, its files, the hand-over file and every
+// file the heading menus name onto the target drive, disk by disk on a floppy drive, with
+// volume labels and the number of disks recorded in the first disk's KATALOG.VLX.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace catbuild {
+
+struct InstallState {
+    std::string Target;  // "A:\" or "C:\KATALOG\"
+    int DiskNumber = 1;
+};
+InstallState& Installation();
+
+// Drive of general setting 0 with "\" (A:, B:) or the directory of general setting 31.
+std::string InstallTarget();
+bool FloppyTarget();  // the target drive sorts before "C:"
+// Disk n's volume label: the short catalog name (without characters a label cannot hold), "-",
+// the number with two digits ("KATALOG1-02").
+std::string DiskLabel(int disk_number);
+
+// The relative paths to install: the twelve fixed files, then the heading-menu files sorted
+// (duplicates stay; they end up next to each other).
+std::vector<std::string> CopyList();
+// True for a relative path the installation may copy: an optional sub-directory and a plain
+// DOS file name (no drive, no further separator, no "..", nothing a command line would read
+// as an operator).
+bool SafeCatalogPath(const std::string& relative_path);
+
+void AskForDisk();
+void LabelDisk();
+void CopyCatalogFile(const std::string& relative_path);
+// The whole stage, ending with the question whether to start KATALOG.EXE (its "J" sets
+// setup::S().StartCatalog and ends the program; other answers return).
+void InstallCatalog();
+
+}  // namespace catbuild
