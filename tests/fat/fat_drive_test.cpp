@@ -124,3 +124,23 @@ TEST(FatWithoutMtools, DriveNotReadyAndThePackageNamed) {
     dos::SetErrorSink(nullptr);
     std::filesystem::remove_all(tmp);
 }
+
+TEST_F(FatTest, DeviceIsUsedAsItIsAndNeverCreated) {
+    const std::string floppy = (dir / "fd0").string();
+    Output("mformat -C -f 720 -i " + floppy + " ::");
+    dos::MapFatDrive('B', floppy, 0);
+    EXPECT_FALSE(dos::IsDiskSet('B'));
+    ASSERT_TRUE(dos::WriteFile("B:\\README.TXT", "hello\r\n"));
+    EXPECT_EQ(dos::FileLength("B:\\README.TXT"), 7);
+    dos::SetDiskInDrive('B', 2);  // the vendor swapped nothing: the same disk
+    EXPECT_TRUE(dos::FileExists("B:\\README.TXT"));
+
+    // No disk in the drive (no such device): drive not ready, and nothing appears.
+    const std::string missing = (dir / "fd1").string();
+    dos::MapFatDrive('B', missing, 0);
+    Errors().clear();
+    EXPECT_EQ(dos::DiskFree('B'), -1);
+    EXPECT_FALSE(dos::WriteFile("B:\\X.TXT", "x"));
+    EXPECT_EQ(Errors(), (std::vector<int>{71, 71}));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}

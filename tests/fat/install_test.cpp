@@ -52,7 +52,7 @@ std::map<std::string, long long> Files(const std::string& image) {
         while (pos < listing.size()) {
             std::size_t e = listing.find('\n', pos);
             std::string line = listing.substr(pos, e - pos);
-            pos = e == std::string::npos ? listing.size() : e;
+            pos = e == std::string::npos ? listing.size() : e + 1;
             if (line.size() < 22 || line[0] == ' ' || line[8] != ' ' ||
                 line.find("<DIR>") != std::string::npos || line.rfind("Directory", 0) == 0)
                 continue;
