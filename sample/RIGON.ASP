@@ -5,7 +5,7 @@ BBestellschein-Zeilen|AAllgemeine Angaben|TBildschirm-Gestaltung|
 MRubrikenmenÅ bearbeiten|ZZahlung und DatentrÑger|PPreise einer Preisliste|
 SStaffeln und HD-ZuschlÑge|DNamen der Preislisten|FDiskettenfarben|
 #2
-p2Ausgabe-Zeile|2Kurzname des Katalogs|2WÑhrung|2Schalter 30|2VerschlÅsseln (0/1)|
+p0|2Ausgabe-Zeile|2Kurzname des Katalogs|2WÑhrung|2Schalter 30|2VerschlÅsseln (0/1)|
 2Bestellart (0-2)|2Abfrage (J/N)|2Programm in PRG\|2Schalter 24|2Katalog-Titel|
 2Titel-Farbe 1|2Titel-Farbe 2|2Schalter 22|
 #3
@@ -49,7 +49,7 @@ p2Hîhe des Zuschlags.|
 #21
 p0(nicht belegt)|
 #22
-p2Anzahl der Staffeln|0|2Staffel 1 ab|2Staffel 2 ab|2Staffel 3 ab|2Staffel 4 ab|
+p0|2Anzahl der Staffeln|0|2Staffel 1 ab|2Staffel 2 ab|2Staffel 3 ab|2Staffel 4 ab|
 2Staffel 5 ab|2Staffel 6 ab|2Staffel 7 ab|2Staffel 8 ab|2Staffel 9 ab|0|
 2HD-Zuschlag 5¨ Zoll|2HD-Zuschlag 3´ Zoll|
 #23
@@ -57,7 +57,7 @@ p2Untere StÅckzahl der Staffel.|
 #24
 p2Anzahl der Staffeln, 1 bis 9.|
 #25
-p2Namen der zehn Preislisten|
+p0|2Namen der zehn Preislisten|
 #26
 p2Farbe der Disketten, zum Beispiel BLAU.|
 #27
@@ -70,10 +70,10 @@ p2Farbe der Disketten, zum Beispiel BLAU.|
 BInformationen|OLaufwerk und Verzeichnis|PParameter einstellen|
 EBeschreibungen umwandeln|FFeierabend|
 #31
-AAnleitung zum Programm             RIGON.TXT   |
-TTabelle der letzten Umwandlung     RIGON.TAB   |
+AAnleitung zum Programm              RIGON.TXT   |
+TTabelle der letzten Umwandlung      RIGON.TAB   |
 #32
-p2Laufwerk fÅr den Katalog|2Verzeichnis auf C: oder D:|0|0|0|0|0|0|2Externer Editor|
+p0|0|0|2Laufwerk fÅr den Katalog|2Verzeichnis auf C: oder D:|0|0|0|0|2Externer Editor|
 #33
 p0Kopfzeilen, Fusszeilen und Adresse des Bestellscheins|
 #34

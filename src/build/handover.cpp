@@ -101,15 +101,18 @@ void SetOrderMenus(int order_mode) {
     if (order_mode == 2) {
         sub_german = "EEmpfängerdaten  setzen|DDatenträgerart  wählen|ZZahlungsweise   wählen|"_cp +
                      "═|KKopierpreise  anzeigen|WBestell-Wert  anzeigen|"_cp +
-                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp + "═|aBestellung    ausgeben|"_cp;
+                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp +
+                     "═|aBestellung    ausgeben|"_cp;
         sub_english = "EE = Set acceptor data|DD = Choose data carrier|ZZ = Choose payment way|"_cp +
                       "═|KK = Display copy price|WW = Display order value|"_cp +
                       "═|BB = Work on order list|VV = Delete order|"_cp + "═|AA = Order output|"_cp;
     } else if (order_mode == 1) {
         sub_german = "EEmpfängerdaten  setzen|ZZahlungsweise   wählen|"_cp + "═|WBestell-Wert  anzeigen|"_cp +
-                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp + "═|aBestellung    ausgeben|"_cp;
-        sub_english = "EE = Set acceptor data|ZZ = Choose payment way|"_cp + "═|WW = Display order value|"_cp +
-                      "═|BB = Work on order list|VV = Delete order|"_cp + "═|AA = Order output|"_cp;
+                     "═|bBestelliste bearbeiten|vBestelliste vernichten|"_cp +
+                     "═|aBestellung    ausgeben|"_cp;
+        sub_english = "EE = Set acceptor data|ZZ = Choose payment way|"_cp +
+                      "═|WW = Display order value|"_cp + "═|BB = Work on order list|VV = Delete order|"_cp +
+                      "═|AA = Order output|"_cp;
     } else {
         auto drop = [](std::string& text, const std::string& item) {
             for (std::size_t p; (p = text.find(item)) != std::string::npos;) text.erase(p, item.size());
@@ -152,7 +155,8 @@ bool Named(const std::string& text) {
 
 void WriteHeadingMenus(Writer& w) {
     const setup::SetupState& s = setup::S();
-    w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items", std::to_string(s.ItemCounts[0]));
+    w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items",
+           std::to_string(s.ItemCounts[0]));
     w.Coded(s.MenuStrings[0]);
     const int blocks = std::min(s.ItemCounts[0], setup::kMenuBlocks - 1);
     for (int g = 1; g <= blocks; ++g) {
@@ -205,11 +209,12 @@ void WriteCarriers(Writer& w) {
     for (int r = 1; r <= setup::kCarrierRows; ++r) {
         const auto& row = s.CarrierTable[r];
         if (row[setup::kCarrierName].empty()) continue;
-        menu += row[setup::kCarrierKey] + Fit(row[setup::kCarrierName], 44) + " » "_cp + row[setup::kCarrierPrice] +
-                " " + s.GeneralSettings[32] + "|";
+        menu += row[setup::kCarrierKey] + Fit(row[setup::kCarrierName], 44) + " » "_cp +
+                row[setup::kCarrierPrice] + " " + s.GeneralSettings[32] + "|";
     }
     w.Coded(menu);
-    w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00", German() ? "Zuschlag" : "extra charge");
+    w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00",
+             German() ? "Zuschlag" : "extra charge");
     for (int r = 1; r <= setup::kCarrierRows; ++r)
         w.Amount(s.CarrierTable[r][setup::kCarrierPrice],
                  (German() ? "Kopierpreis " : "copy price ") + std::to_string(r));
@@ -250,7 +255,8 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes) {
     const double fraction = frame::Val(digits);
     if (frame::TrimBoth(units).find('-') != std::string::npos) return false;
     if (!(whole >= 0 && whole < kMaxByte + 1) || !(fraction >= 0 && fraction < kMaxByte + 1)) return false;
-    two_bytes = std::string(1, static_cast<char>(static_cast<int>(whole))) + static_cast<char>(static_cast<int>(fraction));
+    two_bytes = std::string(1, static_cast<char>(static_cast<int>(whole))) +
+                static_cast<char>(static_cast<int>(fraction));
     return true;
 }
 
@@ -264,7 +270,8 @@ bool HandOverBytes(std::string& bytes, std::string& problem) {
     w.Bytes(std::string(8, '\x01') + '\x19');
     for (int n : {32, 33, 30, 29, 28, 27, 22, 23, 24, 25, 26}) w.Text(g[n]);
     for (int n : {0, 1, 2}) w.Text(s.CatalogTitle[n]);
-    for (const char* code : {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
+    for (const char* code :
+         {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         w.Bytes(code);
     w.Coded(IssueLine(g[2]));
     w.Text(cp437::Upper(frame::TrimBoth(Cut(g[3], 8))));
@@ -280,8 +287,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem) {
     const bool ordering = s.OrderMode > 0;
     w.Coded(ordering ? FormLines(9, 12) : "");
     w.Coded(ordering ? FormLines(13, 18) : "");
-    for (int n : {19, 0, 20, 0, 21})
-        w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
+    for (int n : {19, 0, 20, 0, 21}) w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
 
     WriteHeadingMenus(w);
     w.Coded(s.OrderMode == 2 ? ColourList(1, 10) : "");
@@ -319,8 +325,9 @@ bool WriteHandOverFile() {
     const std::string dir = f.ProgramDir;
     const std::string name = f.ProgramName.empty() ? "KATALOG" : f.ProgramName;
     frame::WaitBox(0, 0,
-                   "[" + name + (German() ? ".VLX] wird gesichert und neu geschrieben..."
-                                          : ".VLX] is being backed up and written anew..."));
+                   "[" + name +
+                       (German() ? ".VLX] wird gesichert und neu geschrieben..."
+                                 : ".VLX] is being backed up and written anew..."));
     std::string bytes, problem;
     const bool fits = HandOverBytes(bytes, problem);
     bool written = false;
@@ -334,8 +341,10 @@ bool WriteHandOverFile() {
     }
     frame::CloseBox();
     if (!fits) {
-        const std::string head = German() ? "Wert passt nicht in ein Byte (0..254):" : "Value does not fit one byte (0..254):";
-        const std::string tail = "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
+        const std::string head =
+            German() ? "Wert passt nicht in ein Byte (0..254):" : "Value does not fit one byte (0..254):";
+        const std::string tail =
+            "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
         const std::size_t width = std::max({head.size(), tail.size(), problem.size()}) + 4;
         frame::InfoBox(0, 0, static_cast<int>(std::min<std::size_t>(width, 78)),
                        "0|0" + head + "|0" + problem + "|0|0" + tail + "|0|");

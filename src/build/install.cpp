@@ -26,6 +26,7 @@ bool German() {
 }
 
 void Say(const std::string& line) {
+    Installation().Printed.push_back(line);
     kit::PrintLine(line, 7);
     kit::Refresh();
 }
@@ -41,7 +42,8 @@ char DriveLetter() {
 // Characters that a DOS file name (and a volume label) cannot hold, or that the command line
 // would take as an operator or a second argument.
 bool ForbiddenInName(unsigned char c) {
-    return c <= 32 || c == 127 || c == 255 || std::string("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) != std::string::npos;
+    return c <= 32 || c == 127 || c == 255 ||
+           std::string("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) != std::string::npos;
 }
 
 bool PlainName(const std::string& name) {
@@ -57,7 +59,9 @@ bool PlainName(const std::string& name) {
 // The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.
 std::string MenuFile(const std::string& reference) {
     const std::string file = reference.substr(0, reference.find('|'));
-    if (file.empty() || file[0] == '.') return "";
+    // A blank name leaves just the extension; a name that begins with "." but holds more (a
+    // "..\" path) is kept, so that the copy refuses and reports it.
+    if (file.empty() || file.rfind('.') == 0) return "";
     const std::string upper = cp437::Upper(file);
     auto ends = [&upper](const char* ext) {
         const std::string e = ext;
@@ -72,7 +76,8 @@ std::string MenuFile(const std::string& reference) {
 long long SourceLength(const std::string& source) {
     const int saved = frame::F().ErrorTrap;
     frame::ArmTrap();
-    long long length = SafeCatalogPath(source.substr(frame::F().ProgramDir.size())) ? dos::FileLength(source) : 0;
+    long long length =
+        SafeCatalogPath(source.substr(frame::F().ProgramDir.size())) ? dos::FileLength(source) : 0;
     frame::F().ErrorTrap = saved;
     return length < 0 ? 0 : length;
 }
@@ -144,8 +149,8 @@ std::vector<std::string> CopyList() {
     const setup::SetupState& s = setup::S();
     std::string program = s.GeneralSettings[23];
     std::erase(program, ' ');
-    std::vector<std::string> list = {"KATALOG.EXE", "KATALOG.VLX", "KATALOG.ANL", "KATALOG.GUI",
-                                     "KATALOG.HIL", "KATALOG.HEL",  "KATALOG.MEN", "KATALOG.PIC",
+    std::vector<std::string> list = {"KATALOG.EXE", "KATALOG.VLX",     "KATALOG.ANL",       "KATALOG.GUI",
+                                     "KATALOG.HIL", "KATALOG.HEL",     "KATALOG.MEN",       "KATALOG.PIC",
                                      "KATALOG.END", "PRG\\" + program, "PRG\\LUMINOSA.EXE", "PCX\\START.PCX"};
     const std::size_t fixed = list.size();
     const int blocks = std::min(s.ItemCounts[0], setup::kBlockEntries);
@@ -155,7 +160,8 @@ std::vector<std::string> CopyList() {
     };
     for (int g = 1; g <= blocks; ++g) {
         add(s.FileReferences[0][g]);
-        for (int e = 1; e <= std::min(s.ItemCounts[g], setup::kBlockEntries); ++e) add(s.FileReferences[g][e]);
+        for (int e = 1; e <= std::min(s.ItemCounts[g], setup::kBlockEntries); ++e)
+            add(s.FileReferences[g][e]);
     }
     // Exchange sort: each entry against every later one, swapped when greater.
     for (std::size_t i = fixed; i < list.size(); ++i)
@@ -168,7 +174,8 @@ void AskForDisk() {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
     const std::string number = frame::Str(n);
-    Say(Text("  Bitte die ", "  Please insert disk ") + number.substr(number.size() >= 2 ? number.size() - 2 : 0) +
+    Say(Text("  Bitte die ", "  Please insert disk ") +
+        number.substr(number.size() >= 2 ? number.size() - 2 : 0) +
         Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
         Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
     Say("");
@@ -242,7 +249,8 @@ void InstallCatalog() {
     const std::string& dir = frame::F().ProgramDir;
     if (!dir.empty()) dos::SetDrive(dir[0]);
     setup::TitleScreen();
-    frame::QuestionBox(0, 0, "4", Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
+    frame::QuestionBox(0, 0, "4",
+                       Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
     if (frame::F().LastKeyUpper == "J") {
         setup::S().StartCatalog = true;
         frame::EndProgram();

@@ -11,6 +11,7 @@ namespace catbuild {
 struct InstallState {
     std::string Target;  // "A:\" or "C:\KATALOG\"
     int DiskNumber = 1;
+    std::vector<std::string> Printed;  // the lines printed in this run, in order
 };
 InstallState& Installation();
 

@@ -1,11 +1,12 @@
-// The interactive set-up run of the editor's main menu: the choice of the conversion mode, then
-// the conversion, the hand-over file and the installation of the catalog, in that order.
+// The interactive set-up run started from the editor's conversion menu: the conversion of the
+// description files, then the hand-over file and the installation of the catalog.
 #pragma once
 
 namespace catbuild {
 
-// Returns to the caller (the editor's main menu) after Escape or "ABBRUCH", after a hand-over
-// file that could not be written, or after the installation's last question was not "J".
-void SetUpRun();
+// mode 1 converts the changed description files only, 2 all of them. Returns to the editor's
+// menu after a hand-over file that could not be written (the installation is then skipped) or
+// after the installation's last question was not answered "J" (a "J" ends the program).
+void SetupRun(int mode, int scramble_flag);
 
 }  // namespace catbuild

@@ -1,6 +1,6 @@
 // The set-up editor's main code: loads RIGON.DAT, backs up, tests and rewrites RIGON.INI,
-// reads RIGON.ASP, then runs the unattended conversion named on the command line or waits in
-// the editor's first screen.
+// reads RIGON.ASP, then runs the unattended conversion named on the command line or the
+// editor's menus.
 #include "setup/rigon_main.h"
 
 #include "build/convert.h"
@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
+#include "setup/editor_menu.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
@@ -21,19 +22,6 @@ namespace {
 void Say(const std::string& line) {
     kit::PrintLine(line, 7);
     kit::Refresh();
-}
-
-// Until the main menu exists: the background of the editor and a key line; Esc ends.
-void WaitScreen() {
-    const auto& g = S().GeneralSettings;
-    const int rows = frame::F().ScreenRows;
-    unsigned char fill = g[4].empty() ? ' ' : static_cast<unsigned char>(g[4][0]);
-    kit::FillBox(2, 1, rows - 1, 80, fill, frame::ColourFor(IntOf(g[5]) & 255, 7));
-    kit::PrintAt(rows, 1, std::string(80, ' '), frame::ColourFor(0x70, 0x70));
-    kit::PrintAt(rows, 2, frame::F().Language == 0 ? "ESC = Programm beenden"_cp : "ESC = End the program"_cp,
-                 frame::ColourFor(0x70, 0x70));
-    frame::WaitForKey(frame::key::kEsc);
-    frame::EndProgram();
 }
 
 }  // namespace
@@ -78,7 +66,7 @@ void RigonMain() {
 
     const std::string file_argument = catbuild::FileArgument();
     if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
-    WaitScreen();
+    EditorMenu();
 }
 
 }  // namespace setup

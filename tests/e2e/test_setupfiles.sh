@@ -23,7 +23,7 @@ e2e_check "error box for the missing RIGON.DAT" e2e_wait_for "DATEI NICHT GEFUND
 e2e_check "error number 53" shows "53"
 e2e_check "the box comes after LOAD RIGON.DAT" shows " LOAD RIGON.DAT"
 e2e_keys Escape
-e2e_check "start-up goes on after Escape" e2e_wait_for "ESC = Programm beenden"
+e2e_check "start-up goes on after Escape" e2e_wait_for "Feierabend"
 e2e_check "RIGON.INI was backed up" test -f "$dir/RIGON.OLD"
 e2e_keys Escape
 status=$(e2e_wait_exit 10)
@@ -40,7 +40,7 @@ screen=$(e2e_capture)
 order=$(printf '%s\n' "$screen" | grep -E '^ (LOAD|DEL |REN |TEST|SAVE) ' | sed 's/ *$//' | tr '\n' '/')
 e2e_check "step lines in order" test "$order" = " LOAD RIGON.DAT/ LOAD RIGON.INI/ DEL  RIGON.OLD/ REN  RIGON.INI RIGON.OLD/ TEST RIGON.INI/ SAVE RIGON.INI/"
 e2e_keys Escape
-e2e_check "editor screen after Escape" e2e_wait_for "ESC = Programm beenden"
+e2e_check "editor screen after Escape" e2e_wait_for "Feierabend"
 e2e_keys Escape
 status=$(e2e_wait_exit 10)
 e2e_check "ends with status 0" test "$status" = 0

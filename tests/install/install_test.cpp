@@ -1,0 +1,223 @@
+// The installation on a temporary program directory: a hard-disk target, the copy list with
+// its sorted and duplicate menu files, refused names, "N" at the first question and a set of
+// 360 KB disks that takes two disks.
+#include "build/install.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "frame/errors.h"
+#include "frame/keys.h"
+#include "frame/messages.h"
+#include "frame/state.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "screenkit/kit.h"
+#include "setup/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kFixed = {
+    "KATALOG.EXE", "KATALOG.VLX", "KATALOG.ANL", "KATALOG.GUI",   "KATALOG.HIL",       "KATALOG.HEL",
+    "KATALOG.MEN", "KATALOG.PIC", "KATALOG.END", "PRG\\VIEW.EXE", "PRG\\LUMINOSA.EXE", "PCX\\START.PCX"};
+
+class Install : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("install_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "c" / "PROG");
+        console_ = &console::InstallHeadless();
+        dos::Reset();
+        frame::ResetFrame();
+        setup::ResetSetup();
+        dos::MapDrive('C', (dir_ / "c").string());
+        dos::SetDrive('C');
+        frame::F().ProgramDir = "C:\\PROG\\";
+        frame::F().ProgramName = "KATALOG";
+        frame::F().CommandLine = "/";
+        kit::KitInit();
+        frame::InstallErrorTrap();
+        frame::FillMessages();
+
+        auto& s = setup::S();
+        s.GeneralSettings[0] = "C:";
+        s.GeneralSettings[3] = "KATALOG1";
+        s.GeneralSettings[23] = "VIEW.EXE";
+        s.GeneralSettings[31] = "\\CAT\\";
+        s.ItemCounts[0] = 2;
+        s.FileReferences[0][1] = "DISKS.KAT|NJ";
+        s.FileReferences[0][2] = "BILDER.KAT|NJ";
+        s.ItemCounts[1] = 3;
+        s.FileReferences[1] = {"", "DISK0002.KAT|NJ", "DISK0001.KAT|NJ", ".KAT|NJ"};
+        s.ItemCounts[2] = 4;
+        s.FileReferences[2] = {"", "DEMO.PCX|NN", "DISK0001.KAT|NJ", "X\\..\\EVL.KAT|NJ", "..\\EVIL.KAT|NJ"};
+
+        for (const std::string& f : kFixed) Source(f, 100);
+        for (const char* f :
+             {"KAT\\DISKS.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0002.KAT", "PCX\\DEMO.PCX"})
+            Source(f, 100);
+        Put(dir_ / "c" / "PROG" / "EVIL.KAT", "reached through ..");
+        Put(dir_ / "c" / "PROG" / "KAT" / "EVL.KAT", "reached through X\\..");
+    }
+    void TearDown() override {
+        dos::SetErrorSink(nullptr);
+        dos::Reset();
+        fs::remove_all(dir_);
+    }
+
+    static fs::path Host(const fs::path& base, const std::string& dos_relative) {
+        std::string p = dos_relative;
+        std::replace(p.begin(), p.end(), '\\', '/');
+        return base / p;
+    }
+    void Put(const fs::path& p, const std::string& bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    void Source(const std::string& relative, std::size_t size) {
+        std::string bytes(size, 'x');
+        if (relative == "KATALOG.VLX") bytes = std::string(size - 2, 'v') + "\x01\xff";
+        Put(Host(dir_ / "c" / "PROG", relative), bytes);
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::vector<std::string> FilesBelow(const fs::path& root) {
+        std::vector<std::string> out;
+        if (!fs::exists(root)) return out;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().filename().string()[0] != '.')
+                out.push_back(fs::relative(e.path(), root).generic_string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    int Count(const std::string& text) const {
+        const auto& p = catbuild::Installation().Printed;
+        return static_cast<int>(std::count_if(
+            p.begin(), p.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+    void Run(const std::string& keys) {
+        console_->Keys(keys);
+        catbuild::InstallCatalog();
+        EXPECT_TRUE(console_->pending().empty()) << "keys left over";
+    }
+
+    fs::path dir_;
+    console::Headless* console_ = nullptr;
+};
+
+TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
+    std::vector<std::string> expected = kFixed;
+    for (const char* f : {"KAT\\..\\EVIL.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0001.KAT",
+                          "KAT\\DISK0002.KAT", "KAT\\DISKS.KAT", "KAT\\X\\..\\EVL.KAT", "PCX\\DEMO.PCX"})
+        expected.push_back(f);
+    EXPECT_EQ(catbuild::CopyList(), expected);
+}
+
+TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
+    Run("JN");
+    std::vector<std::string> expected = {"KAT/BILDER.KAT",   "KAT/DISK0001.KAT", "KAT/DISK0002.KAT",
+                                         "KAT/DISKS.KAT",    "PCX/DEMO.PCX",     "PCX/START.PCX",
+                                         "PRG/LUMINOSA.EXE", "PRG/VIEW.EXE"};
+    for (const std::string& f : kFixed)
+        if (f.find('\\') == std::string::npos) expected.push_back(f);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesBelow(dir_ / "c" / "CAT"), expected);
+    EXPECT_EQ(Count("Bitte die"), 0);
+    EXPECT_EQ(Count("Schreibe Disknummer"), 0);
+    EXPECT_EQ(Count("ACHTUNG"), 0);
+    EXPECT_EQ(Count("Kopiere...C:\\PROG\\KAT\\DISK0001.KAT"), 1);    // named twice, copied once
+    EXPECT_EQ(Count("Nicht da..C:\\PROG\\KAT\\X\\..\\EVL.KAT"), 1);  // a path in a menu entry
+    EXPECT_EQ(Count("EVL.KAT"), 1);
+    EXPECT_EQ(Count("Nicht da..C:\\PROG\\KAT\\..\\EVIL.KAT"), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT" / "KAT" / "EVIL.KAT"));
+    EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT" / "KAT" / "EVL.KAT"));
+    EXPECT_EQ(dos::VolumeLabel('C'), "");
+    EXPECT_EQ(Read(dir_ / "c" / "CAT" / "KATALOG.VLX").substr(98), "\x01\xff");
+    EXPECT_FALSE(setup::S().StartCatalog);
+    EXPECT_EQ(dos::CurrentDrive(), "C:");
+}
+
+TEST_F(Install, MissingFilesAreReportedAndSkipped) {
+    fs::remove(dir_ / "c" / "PROG" / "KATALOG.PIC");
+    Run("JN");
+    EXPECT_EQ(Count("Nicht da..C:\\PROG\\KATALOG.PIC"), 1);
+    EXPECT_TRUE(fs::exists(dir_ / "c" / "CAT" / "KATALOG.END"));
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+}
+
+TEST_F(Install, SafeCatalogPaths) {
+    struct Case {
+        std::string path;
+        bool safe;
+    } cases[] = {
+        {"KATALOG.EXE", true},        {"KAT\\DISK0001.KAT", true}, {"PRG\\VIEW.EXE", true},
+        {"KAT\\..\\EVIL.KAT", false}, {"KAT\\A\\B.KAT", false},    {"PRG\\", false},
+        {"KAT\\A>B.KAT", false},      {"KAT\\A B.KAT", false},     {"C:\\X.KAT", false},
+        {"KAT\\A/B.KAT", false},      {"TXT\\A.TXT", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(catbuild::SafeCatalogPath(c.path), c.safe) << c.path;
+}
+
+TEST_F(Install, NoAtTheFirstQuestionGoesStraightToTheLast) {
+    console_->Keys("NJ");
+    EXPECT_THROW(catbuild::InstallCatalog(), frame::ProgramExit);
+    EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT"));
+    EXPECT_TRUE(catbuild::Installation().Printed.empty());
+    EXPECT_TRUE(setup::S().StartCatalog);  // "J" at the last question; the program ended
+}
+
+TEST_F(Install, DiskSetOfSmallDisksTakesTwoDisksAndRecordsTheCount) {
+    setup::S().GeneralSettings[0] = "A:";
+    for (const char* d : {"DISK01", "DISK02", "DISK03"}) fs::create_directories(dir_ / "a" / d);
+    dos::MapDiskSet('A', (dir_ / "a" / "DISK##").string(), 368640);
+    // About 600 KB of catalog: the third catalog file no longer fits on the first disk.
+    Source("KAT\\DISKS.KAT", 150 * 1024);
+    Source("KAT\\BILDER.KAT", 150 * 1024);
+    Source("KAT\\DISK0001.KAT", 150 * 1024);
+    Source("KAT\\DISK0002.KAT", 150 * 1024);
+    Run(std::string("J") + "\r" + "\r" + "\r" + "N");
+
+    const std::vector<std::string> want = {
+        "  Bitte die  1. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)",
+        "  Bitte die  2. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)"};
+    const auto& p = catbuild::Installation().Printed;
+    std::vector<std::string> prompts;
+    for (const std::string& l : p)
+        if (l.find("Bitte die") != std::string::npos || l.find("ACHTUNG") != std::string::npos)
+            prompts.push_back(l);
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{want[0], want[1], "  ACHTUNG - ACHTUNG - ACHTUNG", want[0]}));
+    EXPECT_EQ(Count("Schreibe Disknummer"), 2);
+    EXPECT_EQ(Read(dir_ / "a" / "DISK01" / ".doslabel"), "KATALOG1-01\n");
+    EXPECT_EQ(Read(dir_ / "a" / "DISK02" / ".doslabel"), "KATALOG1-02\n");
+    EXPECT_FALSE(fs::exists(dir_ / "a" / "DISK03" / "KATALOG.EXE"));
+
+    const std::string vlx = Read(dir_ / "a" / "DISK01" / "KATALOG.VLX");
+    ASSERT_EQ(vlx.size(), 100u);
+    EXPECT_EQ(vlx.substr(98), "\x02\xff");
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK01" / "KAT" / "BILDER.KAT"));
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK01" / "KAT" / "DISK0001.KAT"));
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "KAT" / "DISK0002.KAT"));
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "KAT" / "DISKS.KAT"));
+    EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "PCX" / "DEMO.PCX"));
+    EXPECT_EQ(catbuild::Installation().DiskNumber, 2);
+}
+
+TEST_F(Install, DiskLabels) {
+    setup::S().GeneralSettings[3] = "ka>t 1";
+    EXPECT_EQ(catbuild::DiskLabel(2), "KAT1-02");
+    setup::S().GeneralSettings[3] = "KATALOG1";
+    EXPECT_EQ(catbuild::DiskLabel(12), "KATALOG1-12");
+}
+
+}  // namespace
