@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 // Creates a DOS directory and the missing ones above it.
 int MakeDirs(const std::string& dos_dir) {
+    if (OnFatDrive(dos_dir)) return FatMakeDirs(dos_dir);
     std::string host;
     if (int err = Resolve(dos_dir, host, true)) return err;
     std::string cur;
@@ -37,6 +39,21 @@ int MakeDirs(const std::string& dos_dir) {
     return 0;
 }
 
+// Copies one source file onto a DOS path: onto a FAT drive through mtools, else on the host.
+int CopyTo(const Source& f, const std::string& dos_target, bool verify) {
+    if (OnFatDrive(dos_target)) return FatCopyIn(f.host, dos_target, verify);
+    std::string host;
+    if (int err = Resolve(dos_target, host)) return err;
+    return CopyOne(f.host, host, verify);
+}
+
+// The message of a command whose target is a FAT drive that cannot be used now.
+bool FatTargetProblem(const std::string& dst, std::string& out) {
+    if (!OnFatDrive(dst) || FatToolsProblem().empty()) return false;
+    out += " " + FatToolsProblem() + kEol;
+    return true;
+}
+
 }  // namespace
 
 int Copy(const Args& a, std::string& out) {
@@ -47,6 +64,7 @@ int Copy(const Args& a, std::string& out) {
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
+    if (FatTargetProblem(dst, out)) return 1;
     std::vector<Source> files;
     int err = Sources(src, files);
     if (err || files.empty()) {
@@ -83,10 +101,8 @@ int Copy(const Args& a, std::string& out) {
         std::string name = to_dir
                                ? f.short_name
                                : (HasWildcards(dst_name) ? ApplyTemplate(dst_name, f.short_name) : dst_name);
-        std::string host;
-        err = Resolve(JoinDos(dst_dir, name), host);
         if (many) out += f.short_name + kEol;
-        if (!err) err = CopyOne(f.host, host, verify);
+        err = CopyTo(f, JoinDos(dst_dir, name), verify);
         if (err == -1) {
             out += std::string(" File cannot be copied onto itself") + kEol;
             break;
@@ -116,6 +132,7 @@ int Xcopy(const Args& a, std::string& out) {
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
+    if (FatTargetProblem(dst, out)) return 4;
     std::vector<Source> files;
     int err = Sources(src, files);
     if (err && err != 53) {
@@ -157,10 +174,8 @@ int Xcopy(const Args& a, std::string& out) {
     int status = 0;
     for (auto& f : files) {
         std::string name = tmpl.empty() ? f.short_name : ApplyTemplate(tmpl, f.short_name);
-        std::string host;
-        err = Resolve(JoinDos(dst_dir, name), host);
         out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
-        if (!err) err = CopyOne(f.host, host, verify);
+        err = CopyTo(f, JoinDos(dst_dir, name), verify);
         if (err) {
             out += (err == -1   ? std::string(" File cannot be copied onto itself")
                     : err == -2 ? std::string(" Verify error")

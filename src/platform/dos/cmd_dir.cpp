@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 
@@ -63,10 +64,22 @@ int Dir(const Args& a, std::string& out) {
         out += std::string(" Volume in drive ") + l + " has no label" + kEol;
     else
         out += std::string(" Volume in drive ") + l + " is " + label + kEol;
-    std::vector<HostEntry> entries;
-    std::string dir_host;
-    int err = ListHost(pattern.empty() ? "*.*" : pattern, entries, &dir_host);
-    std::string dir_dos = err ? "" : DosPathFromHost(dir_host);
+    if (IsFatDrive(l) && !FatToolsProblem().empty()) {
+        out += " " + FatToolsProblem() + kEol;
+        return 1;
+    }
+    std::vector<DirEntry> entries;
+    std::string dir_dos;
+    int err = 0;
+    if (IsFatDrive(l)) {
+        err = FatList(pattern.empty() ? "*.*" : pattern, entries, dir_dos);
+    } else {
+        std::vector<HostEntry> hosts;
+        std::string dir_host;
+        err = ListHost(pattern.empty() ? "*.*" : pattern, hosts, &dir_host);
+        for (auto& h : hosts) entries.push_back(h.entry);
+        dir_dos = err ? "" : DosPathFromHost(dir_host);
+    }
     if (!dir_dos.empty()) out += " Directory of " + dir_dos + kEol;
     out += kEol;
     if (err == 71) {
@@ -79,8 +92,7 @@ int Dir(const Args& a, std::string& out) {
     }
     char sep = UsStyle() ? ',' : '.';
     long long total = 0;
-    for (const auto& h : entries) {
-        const DirEntry& e = h.entry;
+    for (const DirEntry& e : entries) {
         std::size_t dot = e.name.find('.');
         std::string base = e.name.substr(0, dot);
         std::string ext = dot == std::string::npos ? "" : e.name.substr(dot + 1);
@@ -119,13 +131,18 @@ int Label(const Args& a, std::string& out) {
         if (!text.empty()) text += ' ';
         text += w;
     }
+    bool fat = IsFatDrive(l);
+    if (fat && !FatToolsProblem().empty()) {
+        out += " " + FatToolsProblem() + kEol;
+        return 1;
+    }
     std::string root = DriveRoot(l);
-    if (root.empty()) {
+    if (root.empty() && !fat) {
         out += std::string(" Drive not ready") + kEol;
         return 1;
     }
     std::string host;
-    if (int err = Resolve(std::string(1, l) + ":\\", host)) {
+    if (int err = fat ? 0 : Resolve(std::string(1, l) + ":\\", host)) {
         out += ErrorLine(err) + kEol;
         return 1;
     }
@@ -142,7 +159,8 @@ int Label(const Args& a, std::string& out) {
             return 1;
         }
     if (text.size() > 11) text.resize(11);
-    if (int err = HostWritePlain((host == "/" ? "" : host) + "/" + kLabelFile, text + "\n")) {
+    if (int err = fat ? FatSetLabel(l, text)
+                      : HostWritePlain((host == "/" ? "" : host) + "/" + kLabelFile, text + "\n")) {
         out += ErrorLine(err) + kEol;
         return 1;
     }
@@ -150,6 +168,7 @@ int Label(const Args& a, std::string& out) {
 }
 
 std::string VolumeLabel(char drive) {
+    if (IsFatDrive(drive)) return FatVolumeLabel(drive);
     std::string root = DriveRoot(drive);
     if (root.empty()) return "";
     std::string bytes;

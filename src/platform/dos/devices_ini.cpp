@@ -1,5 +1,6 @@
 // Parser of DEVICES.INI, the optional file in the program directory that maps DOS drives to
-// host directories or disk sets and printer ports to files or commands.
+// host directories, disk sets or FAT disks (image files, floppy devices) and printer ports to files or
+// commands.
 #include "platform/dos/devices_ini.h"
 
 #include <cctype>
@@ -30,6 +31,34 @@ long long Number(std::string_view s) {
     return v;
 }
 
+bool StartsWith(std::string_view s, std::string_view head) {
+    if (s.size() < head.size()) return false;
+    return Upper(s.substr(0, head.size())) == Upper(head);
+}
+
+// "image:/dir/KAT##.IMG 1440" and "device:/dev/fd0"; false when such a line is malformed.
+bool FatEntry(std::string_view value, DriveEntry& d) {
+    if (StartsWith(value, "device:")) {
+        d.path = std::string(Trim(value.substr(7)));
+        d.fat = FatKind::kDevice;
+        return !d.path.empty();
+    }
+    if (!StartsWith(value, "image:")) return true;
+    std::string_view rest = Trim(value.substr(6));
+    d.size_kb = 1440;
+    std::size_t cut = rest.find_last_of(" \t");
+    long long kb = cut == std::string_view::npos ? -1 : Number(Trim(rest.substr(cut + 1)));
+    if (kb >= 0) {  // a last word that is no number belongs to the path
+        if (kb != 360 && kb != 720 && kb != 1200 && kb != 1440) return false;
+        d.size_kb = static_cast<int>(kb);
+        rest = Trim(rest.substr(0, cut));
+    }
+    d.path = std::string(rest);
+    d.fat = FatKind::kImageSet;
+    d.capacity = d.size_kb * 1024LL;
+    return !d.path.empty();
+}
+
 void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
     std::string n = Upper(name);
     if (!n.empty() && n.back() == ':') n.pop_back();
@@ -37,7 +66,8 @@ void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
     if (n.size() == 1 && n[0] >= 'A' && n[0] <= 'Z') {
         DriveEntry d;
         d.letter = n[0];
-        if (value.find("##") != std::string_view::npos) {
+        if (!FatEntry(value, d)) return;
+        if (d.fat == FatKind::kNone && value.find("##") != std::string_view::npos) {
             // "/dir/DISK## 368640": the capacity is the last blank-separated word.
             std::size_t cut = value.find_last_of(" \t");
             if (cut == std::string_view::npos) return;
@@ -47,7 +77,7 @@ void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
             d.path = std::string(path);
             d.disk_set = true;
             d.capacity = cap;
-        } else {
+        } else if (d.fat == FatKind::kNone) {
             d.path = std::string(value);
         }
         for (auto& e : out.drives)

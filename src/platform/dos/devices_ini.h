@@ -9,11 +9,17 @@
 
 namespace dos {
 
+// FAT disks handled through mtools: "image:/dir/NAME##.IMG 1440" (a set of floppy image files,
+// ## = disk number, size in KB) or "device:/dev/fd0" (a real floppy drive).
+enum class FatKind { kNone, kImageSet, kDevice };
+
 struct DriveEntry {
     char letter = 0;   // 'A'..'Z'
-    std::string path;  // host directory, or the disk-set pattern with "##"
+    std::string path;  // host directory, the disk-set pattern with "##", the image or device
     bool disk_set = false;
     long long capacity = 0;  // disk set: bytes per disk
+    FatKind fat = FatKind::kNone;
+    int size_kb = 0;  // image set: 360, 720, 1200 or 1440
 };
 
 struct PortEntry {

@@ -47,6 +47,9 @@ void MapDrive(char letter, const std::string& host_dir);
 void MapDiskSet(char letter, const std::string& host_pattern, long long capacity_bytes);
 void SetDiskInDrive(char letter, int disk_number);  // which disk of a set is in the drive
 bool IsDiskSet(char letter);
+// A FAT disk through mtools: a set of image files ("##" = disk number; a missing one is created
+// with size_kb, 360/720/1200/1440) or, with size_kb 0, a floppy device.
+void MapFatDrive(char letter, const std::string& image_or_device, int size_kb);
 
 // ---- Files ---------------------------------------------------------------------------------
 bool FileExists(const std::string& dos_path);  // silent

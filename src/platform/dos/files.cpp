@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -213,18 +214,21 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
 }
 
 bool FileExists(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
     std::string host;
     struct stat sb;
     return Resolve(dos_path, host) == 0 && StatPath(host, sb) && !S_ISDIR(sb.st_mode);
 }
 
 bool DirExists(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatDirExists(dos_path);
     std::string host;
     struct stat sb;
     return Resolve(dos_path, host) == 0 && StatPath(host, sb) && S_ISDIR(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatProbeFile(dos_path);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
@@ -243,6 +247,7 @@ bool ProbeFile(const std::string& dos_path) {
 }
 
 long long FileLength(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatFileLength(dos_path);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return -1;
     struct stat sb;
@@ -258,6 +263,7 @@ long long FileLength(const std::string& dos_path) {
 }
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
     bytes.clear();
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
@@ -269,6 +275,7 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     if (int err = HostWriteAtomic(host, bytes)) {
@@ -279,6 +286,7 @@ bool WriteFile(const std::string& dos_path, const std::string& bytes) {
 }
 
 bool AppendFile(const std::string& dos_path, const std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatAppendFile(dos_path, bytes);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     host = RealTarget(host);
@@ -313,6 +321,7 @@ bool CreateEmpty(const std::string& dos_path) {
 }
 
 bool DeleteFile(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatDeleteFile(dos_path);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     struct stat sb;
@@ -365,6 +374,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool MakeDir(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatMakeDir(dos_path);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     if (::mkdir(host.c_str(), 0777) != 0) {
@@ -375,6 +385,7 @@ bool MakeDir(const std::string& dos_path) {
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatReadAt(dos_path, pos, count, bytes);
     bytes.clear();
     if (pos < 1 || count < 0) {
         Fail(63);
@@ -408,6 +419,7 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
 }
 
 bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatWriteAt(dos_path, pos, bytes);
     if (pos < 1) {
         Fail(63);
         return false;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <set>
 
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -62,6 +63,7 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
 }
 
 std::vector<DirEntry> ListDir(const std::string& dos_pattern) {
+    if (OnFatDrive(dos_pattern)) return FatListDir(dos_pattern);
     std::vector<HostEntry> hosts;
     std::vector<DirEntry> out;
     if (ListHost(dos_pattern, hosts, nullptr) != 0) return out;

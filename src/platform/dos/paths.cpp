@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -223,7 +224,7 @@ std::string DriveRoot(char letter) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (letter < 'A' || letter > 'Z') return "";
     const Drive& d = State().drives[letter - 'A'];
-    if (!d.mapped) return "";
+    if (!d.mapped || d.fat != FatKind::kNone) return "";  // FAT disks have no host directory
     if (d.pattern.empty()) return d.root.empty() ? "/" : d.root;
     std::string p = d.pattern;
     std::size_t h = p.find("##");
@@ -405,7 +406,20 @@ bool IsDiskSet(char letter) {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (letter < 'A' || letter > 'Z') return false;
     const Drive& d = State().drives[letter - 'A'];
-    return d.mapped && !d.pattern.empty();
+    return d.mapped && (!d.pattern.empty() ||
+                        (d.fat == FatKind::kImageSet && d.fat_path.find("##") != std::string::npos));
+}
+
+void MapFatDrive(char letter, const std::string& image_or_device, int size_kb) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter < 'A' || letter > 'Z') return;
+    Drive& d = State().drives[letter - 'A'];
+    d = Drive{};
+    d.mapped = true;
+    d.fat = size_kb > 0 ? FatKind::kImageSet : FatKind::kDevice;
+    d.fat_path = size_kb > 0 ? Normalise(image_or_device, HostCwd()) : image_or_device;
+    d.fat_kb = size_kb;
+    d.capacity = size_kb * 1024LL;
 }
 
 void Reset() {
@@ -442,7 +456,9 @@ void Init(const char* argv0) {
         DevicesIni ini = ParseDevicesIni(bytes);
         for (auto& d : ini.drives) {
             std::string path = Normalise(d.path, dir);  // relative paths: from the program dir
-            if (d.disk_set)
+            if (d.fat != FatKind::kNone)
+                MapFatDrive(d.letter, d.fat == FatKind::kDevice ? d.path : path, d.size_kb);
+            else if (d.disk_set)
                 MapDiskSet(d.letter, path, d.capacity);
             else
                 MapDrive(d.letter, path);
@@ -452,6 +468,7 @@ void Init(const char* argv0) {
         st.serial_count = ini.serial_ports;
     }
     if (st.printers[1].empty() && OnPath("lp")) st.printers[1] = "|lp";
+    WarnMissingFatTools();
     TakeHostCwd();
     if (!DriveOfHost(dir)) CoverDir(dir);
 }
@@ -491,6 +508,7 @@ long long DiskFree(char drive) {
         return -1;
     }
     const Drive& d = st.drives[l - 'A'];
+    if (d.fat != FatKind::kNone) return FatDiskFree(l);
     std::string root = DriveRoot(l);
     if (!d.pattern.empty()) return std::max(0LL, d.capacity - HostUsed(root));
     struct statvfs sv;
@@ -503,6 +521,7 @@ long long DiskFree(char drive) {
 
 // Changes the current directory of a drive (CD); dos_dir may carry a drive letter.
 int ChangeDir(const std::string& dos_dir) {
+    if (OnFatDrive(dos_dir)) return FatChangeDir(dos_dir);
     std::string host;
     if (int err = Resolve(dos_dir, host)) return err;
     if (!IsDir(host)) return 76;

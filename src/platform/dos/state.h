@@ -15,11 +15,14 @@ namespace dos {
 
 struct Drive {
     bool mapped = false;
-    std::string root;        // host directory of a plain drive, without trailing slash ("" = "/")
-    std::string pattern;     // disk set: host directory with "##" for the disk number
-    long long capacity = 0;  // disk set: bytes per disk
-    int disk = 1;            // disk set: the disk in the drive
-    std::string cwd;         // current directory of the drive, DOS form without leading "\"
+    std::string root;              // host directory of a plain drive, without trailing slash ("" = "/")
+    std::string pattern;           // disk set: host directory with "##" for the disk number
+    long long capacity = 0;        // disk set: bytes per disk
+    int disk = 1;                  // disk set: the disk in the drive
+    std::string cwd;               // current directory of the drive, DOS form without leading "\"
+    FatKind fat = FatKind::kNone;  // FAT disk through mtools (fat_drive.cpp)
+    std::string fat_path;          // image file ("##" = disk number) or device
+    int fat_kb = 0;                // image size when a missing image is made
 };
 
 struct WriteFault {
