@@ -128,7 +128,8 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {
         frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));
-        dos::RunCommand("DIR " + dir + "TXT\\" + mask + ".TXT > " + dir + "RIGON.DIR");
+        dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
+                        dos::Quoted(dir + "RIGON.DIR"));
         frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
         std::string listing;
         dos::ReadFile(dir + "RIGON.DIR", listing);

@@ -334,7 +334,8 @@ bool WriteHandOverFile() {
     if (fits) {
         const int saved_trap = f.ErrorTrap;
         frame::ArmTrap();  // no previous file: nothing to back up, and nothing to report
-        dos::RunCommand("COPY " + dir + name + ".VLX " + dir + name + ".BAK /V >NUL");
+        dos::RunCommand("COPY " + dos::Quoted(dir + name + ".VLX") + " " + dos::Quoted(dir + name + ".BAK") +
+                        " /V >NUL");
         f.ErrorTrap = saved_trap;
         written = dos::WriteFile(dir + name + ".VLX", bytes);
         if (written) f.IdentText = kIdentification;

@@ -205,7 +205,8 @@ void CopyCatalogFile(const std::string& relative_path) {
     Say(Text("  Kopiere...", "  Copying...") + source);
     const std::size_t slash = relative_path.find('\\');
     const std::string sub = slash == std::string::npos ? std::string() : relative_path.substr(0, slash + 1);
-    dos::RunCommand("XCOPY " + source + " " + Installation().Target + sub + "*.* /V >NUL");
+    dos::RunCommand("XCOPY " + dos::Quoted(source) + " " + dos::Quoted(Installation().Target + sub + "*.*") +
+                    " /V >NUL");
 }
 
 void InstallCatalog() {

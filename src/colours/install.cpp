@@ -78,7 +78,8 @@ void InstallCopy() {
         return;
     }
     frame::WaitBox(0, 0, "DER KOPIERVORGANG LÄUFT !!!"_cp);
-    dos::RunCommand("XCOPY " + source + "*.* " + target + "\\*.* /V > NUL");
+    dos::RunCommand("XCOPY " + dos::Quoted(source + "*.*") + " " + dos::Quoted(target + "\\*.*") +
+                    " /V > NUL");
 
     const std::string root = target.substr(0, 2) + "\\";
     dos::SetDrive(target[0]);

@@ -33,11 +33,6 @@ void DeleteQuietly(const std::string& dos_path) {
     frame::F().ErrorTrap = 0;
 }
 
-// A path as one word of a command line: a program directory on the host may hold blanks.
-std::string Quoted(const std::string& dos_path) {
-    return "\"" + dos_path + "\"";
-}
-
 }  // namespace
 
 bool RotateResult() {
@@ -129,7 +124,7 @@ void RunFilter(char kind) {
     kit::Locate(1, 1);
 
     const std::string listing = InProgramDir(kListingFile);
-    dos::RunCommand("DIR " + Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + Quoted(listing));
+    dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing));
 
     const std::string fresh = InProgramDir(kNewResultFile);
     frame::ArmTrap();

@@ -237,3 +237,17 @@ TEST_F(Conversion, EmptyDirectoryStillEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Conversion, ProgramDirectoryWithBlanks) {
+    fs::create_directories(dir_ / "MEIN KAT" / "TXT");
+    frame::F().ProgramDir = "C:\\MEIN KAT\\";
+    ASSERT_TRUE(dos::WriteFile("C:\\MEIN KAT\\TXT\\DISK0001.TXT", "Zeile\r\n"));
+    Run(2);
+    EXPECT_EQ(Read("C:\\MEIN KAT\\KAT\\DISK0001.KAT"), "Zeile\xff");
+    EXPECT_TRUE(fs::exists(dir_ / "MEIN KAT" / "RIGON.DIR"));
+    EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
+}
+
+}  // namespace

@@ -109,6 +109,9 @@ std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
 // child process with DOS path arguments translated to host paths. The exit status is not
 // checked by the programs; it is returned for tests.
 int RunCommand(const std::string& command_line);
+// A path as one word of a command line, in double quotes: a program directory on the host may
+// hold blanks, which would otherwise split it.
+inline std::string Quoted(const std::string& dos_path) { return "\"" + dos_path + "\""; }
 // Child process with the terminal handed over (the caller suspends the console); an empty
 // command starts an interactive shell ($SHELL, else /bin/sh).
 int RunChild(const std::string& command_line);
