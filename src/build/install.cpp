@@ -230,7 +230,11 @@ void InstallCatalog() {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 if (i > 0 && list[i] == list[i - 1]) continue;
                 const long long free = dos::DiskFree(DriveLetter());
-                const long long length = SourceLength(frame::F().ProgramDir + list[i]);
+                long long length = SourceLength(frame::F().ProgramDir + list[i]);
+                // A file going into a folder the disk does not hold yet also needs the folder.
+                const std::size_t slash = list[i].find('\\');
+                if (slash != std::string::npos && !dos::DirExists(st.Target + list[i].substr(0, slash)))
+                    length += dos::NewDirectoryCost(DriveLetter());
                 if (length > free) NextDisk();
                 CopyCatalogFile(list[i]);
             }

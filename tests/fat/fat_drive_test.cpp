@@ -61,6 +61,9 @@ TEST_F(FatTest, CommandsAndFilesWorkOnTheDiskInTheDrive) {
     EXPECT_EQ(free, (354 - 1 - 69) * 1024);
     ASSERT_TRUE(dos::WriteFile("A:\\ONE.TXT", "x"));
     EXPECT_EQ(dos::DiskFree('A'), free - 1024);
+    // A new folder takes a cluster too; the installation's fit test counts it.
+    EXPECT_EQ(dos::NewDirectoryCost('A'), 1024);
+    EXPECT_EQ(dos::NewDirectoryCost('C'), 0);
 
     // The listing from the disk, in the host listing's form.
     dos::RunCommand("DIR A:\\KAT > " + out);

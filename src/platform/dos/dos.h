@@ -33,6 +33,8 @@ std::string ProgramDir();        // "C:\HOME\V\CAT\" (with final backslash)
 std::string CurrentDrive();      // "C:"
 std::string CurrentDir();        // "\HOME\V" : directory of the current drive, leading backslash
 bool SetDrive(char letter);      // reports 71 when the drive is not mapped
+// Bytes a new directory takes from the free space: a cluster on a FAT disk, 0 elsewhere.
+long long NewDirectoryCost(char drive);
 long long DiskFree(char drive);  // bytes (drive 0: the current drive); -1 and 71 when not mapped
 
 // DOS path -> host path. Components are looked up case-insensitively; a component that does

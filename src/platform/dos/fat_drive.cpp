@@ -480,6 +480,15 @@ long long FatDiskFree(char letter) {
     return ok ? free : -1;
 }
 
+long long FatAllocationUnit(char letter) {
+    long long unit = 1;
+    Reported(std::string(1, letter) + ":\\", [&unit](const FatLoc& loc) {
+        unit = ClusterBytes(loc);
+        return 0;
+    });
+    return unit;
+}
+
 std::string FatVolumeLabel(char letter) {
     FatLoc loc;
     if (Locate(std::string(1, letter) + ":\\", loc) != 0) return "";

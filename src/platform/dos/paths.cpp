@@ -500,6 +500,13 @@ bool SetDrive(char letter) {
     return true;
 }
 
+long long NewDirectoryCost(char drive) {
+    auto& st = State();
+    char l = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : st.current;
+    if (l < 'A' || l > 'Z' || !st.drives[l - 'A'].mapped) return 0;
+    return st.drives[l - 'A'].fat != FatKind::kNone ? FatAllocationUnit(l) : 0;
+}
+
 long long DiskFree(char drive) {
     auto& st = State();
     char l = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : st.current;
