@@ -61,7 +61,7 @@ int Save(const std::string& dir, const Records& r) {
     }
     std::string path = AttrPath(dir);
     if (out.empty()) {
-        ::unlink(path.c_str());
+        if (::unlink(path.c_str()) == 0) NoteHostChange(path);
         return 0;
     }
     return HostWritePlain(path, out);

@@ -169,6 +169,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
         ::unlink(name.data());
         return err;
     }
+    NoteHostChange(host);
     if (batch) {
         NoteBatchWrite(dir);
         return 0;
@@ -197,6 +198,7 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         ::unlink(tmp.c_str());
         return ErrorFromErrno(e);
     }
+    NoteHostChange(host);
     return 0;
 }
 
@@ -283,6 +285,7 @@ bool AppendFile(const std::string& dos_path, const std::string& bytes) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    if (!exists) NoteHostChange(host);
     err = WriteAll(fd, bytes);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (err) {
@@ -312,6 +315,7 @@ bool DeleteFile(const std::string& dos_path) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    NoteHostChange(host);
     ForgetAttributes(host);
     return true;
 }
@@ -344,6 +348,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
             return false;
         }
     }
+    NoteHostChange(hf);
+    NoteHostChange(ht);
     MoveAttributes(hf, ht);
     return true;
 }
@@ -355,6 +361,7 @@ bool MakeDir(const std::string& dos_path) {
         Fail(errno == EEXIST ? 75 : ErrorFromErrno(errno));  // DOS: MKDIR on an existing name
         return false;
     }
+    NoteHostChange(host);
     return true;
 }
 
