@@ -87,8 +87,14 @@ struct Buffers {
     std::string text, bytes;
 };
 
+// Lengths of a converted file and its catalog file as just read and written (-1: not converted,
+// the table asks the disk).
+struct Lengths {
+    long long source = -1, target = -1;
+};
+
 // Converts one listed file when its attributes allow it; fills in the entry's record count.
-void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buffers) {
+void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buffers, Lengths& lengths) {
     const std::string dir = frame::F().ProgramDir;
     const std::string source = dir + entry.SourcePath;
     const std::string target = dir + entry.TargetPath;
@@ -106,18 +112,22 @@ void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buf
     // write shows its error and keeps the archive attribute, so the next run tries again.
     if (!dos::WriteFile(target, buffers.bytes)) return;
     entry.Records = std::to_string(records);
+    lengths = {static_cast<long long>(buffers.text.size()), static_cast<long long>(buffers.bytes.size())};
     dos::SetAttributes(source, 0);
 }
 
-void WriteComparisonTable() {
+void WriteComparisonTable(const std::vector<Lengths>& lengths) {
     const std::string dir = frame::F().ProgramDir;
     std::vector<TableRow> rows;
-    for (const ConversionEntry& e : Conversion().ConversionTable) {
+    const auto& table = Conversion().ConversionTable;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ConversionEntry& e = table[i];
+        const bool known = i < lengths.size() && lengths[i].source >= 0;
         TableRow row;
         row.source_name = BaseName(e.SourcePath);
-        row.source_length = LengthOnDisk(dir + e.SourcePath);
+        row.source_length = known ? lengths[i].source : LengthOnDisk(dir + e.SourcePath);
         row.target_name = BaseName(e.TargetPath);
-        row.target_length = LengthOnDisk(dir + e.TargetPath);
+        row.target_length = known ? lengths[i].target : LengthOnDisk(dir + e.TargetPath);
         row.records = e.Records.empty() ? 0 : std::stol(e.Records);
         rows.push_back(row);
     }
@@ -147,13 +157,14 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         // One flush for all catalog files, before the cleared attributes are stored.
         dos::BeginWriteBatch();
         Buffers buffers;
-        for (const std::string& name : names) {
-            c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
-            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers);
+        std::vector<Lengths> lengths(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            c.ConversionTable.push_back({"TXT\\" + names[i] + ".TXT", "KAT\\" + names[i] + ".KAT", ""});
+            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers, lengths[i]);
         }
         dos::EndWriteBatch();
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
-        WriteComparisonTable();
+        WriteComparisonTable(lengths);
     }
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.

@@ -147,7 +147,8 @@ bool SetAttributes(const std::string& dos_path, int attributes) {
         return false;
     }
     if (S_ISDIR(sb.st_mode)) return true;
-    if (::stat(host.c_str(), &sb) != 0) {
+    // A changed mode leaves the time and size alone; the new stat only checks the file is there.
+    if (mode != (sb.st_mode & 07777) && ::stat(host.c_str(), &sb) != 0) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
