@@ -276,18 +276,21 @@ inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, u
     return static_cast<std::size_t>(q - p);
 }
 
-// The fixed substitution over all bytes, eight at a time (independent table look-ups).
+// The fixed substitution over all bytes. Four bytes are read before any is written: the stores
+// could alias the table, so each one made alone would order the next look-up behind it.
 void Substitute(std::string& bytes) {
-    const auto& table = detail::kSubstitution;
-    char* p = bytes.data();
-    char* const end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t in, out = 0;
-        std::memcpy(&in, p, 8);
-        for (int i = 0; i < 8; ++i) out |= std::uint64_t{table[(in >> (8 * i)) & 0xFF]} << (8 * i);
-        std::memcpy(p, &out, 8);
+    const std::uint8_t* table = detail::kSubstitution.data();
+    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned char a0 = p[i], a1 = p[i + 1], a2 = p[i + 2], a3 = p[i + 3];
+        p[i] = table[a0];
+        p[i + 1] = table[a1];
+        p[i + 2] = table[a2];
+        p[i + 3] = table[a3];
     }
-    for (; p < end; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
+    for (; i < n; ++i) p[i] = table[p[i]];
 }
 
 }  // namespace
