@@ -84,4 +84,18 @@ void BM_CatalogBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogBytes)->Arg(0)->Arg(1);
 
+// The one-pass coding of a whole description file (about 75 KB) into its catalog bytes, as the
+// conversion does it; scrambled (arg 1) or not (arg 0).
+void BM_CatalogFromText(benchmark::State& state) {
+    const std::string text = bench_data::TextFile(75000);
+    const bool scrambled = state.range(0) != 0;
+    std::string out;
+    for (auto _ : state) {
+        catbuild::CatalogFromText(text, scrambled, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_CatalogFromText)->Arg(0)->Arg(1);
+
 }  // namespace

@@ -168,16 +168,23 @@ def main():
         kat = os.path.join(prog, "KAT")
         copy_dir = os.path.join(root, "copy")
 
+        # Both sides write new files into a new directory: the conversion 400 catalog files into
+        # a fresh KAT, cp the 400 description files (30 MB, more bytes than the catalog files)
+        # into a fresh directory. Before each run the file system is flushed (untimed): the
+        # conversion ends with one flush of its file system, which must not wait for the bytes
+        # the previous cp left dirty; cp itself never flushes, so the floor stays the cheaper one.
         def fresh_conversion():
             # New files count as archive-set: forget the attribute records and the old output.
             shutil.rmtree(kat, ignore_errors=True)
             attr = os.path.join(txt, ".dosattr")
             if os.path.exists(attr):
                 os.unlink(attr)
+            os.sync()
 
         def fresh_copy():
             shutil.rmtree(copy_dir, ignore_errors=True)
             os.makedirs(copy_dir)
+            os.sync()
 
         conv = Run(["./rigon", "DISK*"], prog)
         files = [os.path.join("TXT", n) for n in names]
@@ -188,7 +195,7 @@ def main():
             sys.exit("compare: the conversion wrote %d of %d catalog files" % (written, len(names)))
         rows.append(("conversion: rigon DISK* vs cp", ms(ra), ms(rb), median_ratio(ra, rb), "<= 2.0"))
         cat = Run(["cat"] + files, prog, stdout=os.path.join(root, "all.txt"))
-        ra2, rb2 = alternate(rounds, conv, cat, fresh_conversion, None)
+        ra2, rb2 = alternate(rounds, conv, cat, fresh_conversion, os.sync)
         rows.append(("conversion: rigon DISK* vs cat", ms(ra2), ms(rb2), median_ratio(ra2, rb2), "<= 2.0"))
 
         # --- filter -----------------------------------------------------------------------

@@ -3,6 +3,12 @@
 #include "build/convert.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "build/coding.h"
 #include "build/listing.h"
@@ -76,8 +82,19 @@ std::string BaseName(const std::string& path) {
     return name.substr(0, name.find('.'));
 }
 
+// Buffers kept from file to file of a run, so that each file's bytes need no new memory.
+struct Buffers {
+    std::string text, bytes;
+};
+
+// Lengths of a converted file and its catalog file as just read and written (-1: not converted,
+// the table asks the disk).
+struct Lengths {
+    long long source = -1, target = -1;
+};
+
 // Converts one listed file when its attributes allow it; fills in the entry's record count.
-void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled) {
+void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buffers, Lengths& lengths) {
     const std::string dir = frame::F().ProgramDir;
     const std::string source = dir + entry.SourcePath;
     const std::string target = dir + entry.TargetPath;
@@ -88,26 +105,29 @@ void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled) {
 
     StatusRow(6, T(kSourceText) + source);
     StatusRow(7, "");
-    std::string bytes;
-    long records = 0;
-    if (!DescriptionCatalog(source, scrambled, bytes, records)) return;
+    if (!dos::ReadFile(source, buffers.text)) return;
+    const long records = CatalogFromText(buffers.text, scrambled, buffers.bytes);
     StatusRow(7, T(kTargetText) + target);
     // The new catalog file replaces the old one only when it was written completely; a failed
     // write shows its error and keeps the archive attribute, so the next run tries again.
-    if (!dos::WriteFile(target, bytes)) return;
+    if (!dos::WriteFile(target, buffers.bytes)) return;
     entry.Records = std::to_string(records);
+    lengths = {static_cast<long long>(buffers.text.size()), static_cast<long long>(buffers.bytes.size())};
     dos::SetAttributes(source, 0);
 }
 
-void WriteComparisonTable() {
+void WriteComparisonTable(const std::vector<Lengths>& lengths) {
     const std::string dir = frame::F().ProgramDir;
     std::vector<TableRow> rows;
-    for (const ConversionEntry& e : Conversion().ConversionTable) {
+    const auto& table = Conversion().ConversionTable;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ConversionEntry& e = table[i];
+        const bool known = i < lengths.size() && lengths[i].source >= 0;
         TableRow row;
         row.source_name = BaseName(e.SourcePath);
-        row.source_length = LengthOnDisk(dir + e.SourcePath);
+        row.source_length = known ? lengths[i].source : LengthOnDisk(dir + e.SourcePath);
         row.target_name = BaseName(e.TargetPath);
-        row.target_length = LengthOnDisk(dir + e.TargetPath);
+        row.target_length = known ? lengths[i].target : LengthOnDisk(dir + e.TargetPath);
         row.records = e.Records.empty() ? 0 : std::stol(e.Records);
         rows.push_back(row);
     }
@@ -137,13 +157,15 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
         // One flush for all catalog files, before the cleared attributes are stored.
         dos::BeginWriteBatch();
-        for (const std::string& name : names) {
-            c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
-            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0);
+        Buffers buffers;
+        std::vector<Lengths> lengths(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            c.ConversionTable.push_back({"TXT\\" + names[i] + ".TXT", "KAT\\" + names[i] + ".KAT", ""});
+            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers, lengths[i]);
         }
         dos::EndWriteBatch();
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
-        WriteComparisonTable();
+        WriteComparisonTable(lengths);
     }
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
@@ -212,31 +234,117 @@ inline char* PutRun(char* out, unsigned char c, int n) {
 
 }  // namespace
 
+namespace {
+
+// Bit i set for each of the 16 bytes at p that the byte-wise coder must see: control bytes,
+// 255, and the first of three equal bytes in a row (so the bytes p..p+17 are read). The bytes
+// before the lowest set bit code as themselves. Also copies the 16 bytes to out (which has
+// room for them).
+inline unsigned PlainCopy(const unsigned char* p, char* out) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
+    const __m128i k31 = _mm_set1_epi8(31);
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(a, k31), k31);
+    const __m128i ff = _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(-1)));
+    const __m128i triple = _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_cmpeq_epi8(b, c));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, ff), triple)));
+#else
+    std::memcpy(out, p, 16);
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        if (p[i] < 32 || p[i] == 255 || (p[i] == p[i + 1] && p[i] == p[i + 2])) mask |= 1u << i;
+    return mask;
+#endif
+}
+
+// Number of bytes equal to c from p on (at most end - p).
+inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, unsigned char c) {
+    const unsigned char* q = p;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi8(static_cast<char>(c));
+    while (end - q >= 16) {
+        const unsigned same = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), want)));
+        if (same != 0xFFFF)
+            return static_cast<std::size_t>(q - p) + static_cast<std::size_t>(__builtin_ctz(~same));
+        q += 16;
+    }
+#endif
+    while (q < end && *q == c) ++q;
+    return static_cast<std::size_t>(q - p);
+}
+
+// The fixed substitution over all bytes. Four bytes are read before any is written: the stores
+// could alias the table, so each one made alone would order the next look-up behind it.
+void Substitute(std::string& bytes) {
+    const std::uint8_t* table = detail::kSubstitution.data();
+    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned char a0 = p[i], a1 = p[i + 1], a2 = p[i + 2], a3 = p[i + 3];
+        p[i] = table[a0];
+        p[i + 1] = table[a1];
+        p[i + 2] = table[a2];
+        p[i + 3] = table[a3];
+    }
+    for (; i < n; ++i) p[i] = table[p[i]];
+}
+
+}  // namespace
+
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes) {
-    std::size_t size = text.find('\x1a');
-    if (size == std::string::npos) size = text.size();
+    const void* mark = std::memchr(text.data(), '\x1a', text.size());
+    const std::size_t size =
+        mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - text.data()) : text.size();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* end = p + size;
     // A line of n bytes codes into at most n + 3 bytes (a leading tab: 8 blanks in 2 bytes)
-    // plus its record end, so twice the input and 4 per line always suffice.
-    bytes.resize(2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 8);
+    // plus its record end, so twice the input and 4 per line always suffice. The buffer only
+    // grows: a caller that passes the same string for many files allocates it once.
+    const std::size_t need = 2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 8;
+    if (bytes.size() < need) bytes.resize(need);
     char* out = bytes.data();
     long records = 0;
     while (p < end && records < kMaxDescriptionLines) {
         // One line: leading tabs become blanks, other control bytes and 255 are dropped, runs
-        // of equal bytes are counted as they come; CR, LF or CR LF ends it.
+        // of equal bytes are counted as they come; CR, LF or CR LF ends it. The pending run is
+        // run_byte, run times; it is written when another byte comes.
         int run = 0;
         unsigned char run_byte = ' ';
         for (; p < end && *p == '\t'; ++p) run += 8;
-        for (; p < end; ++p) {
+        while (p < end) {
+            // Plain text, 16 bytes at a time, from a byte that ends the pending run: the bytes
+            // before the first one the byte-wise coder must see go out as they are, except the
+            // last one or two, which become the pending run (the next bytes may continue it).
+            if (end - p >= 18 && *p >= 32 && *p != 255 && (run == 0 || *p != run_byte)) {
+                out = PutRun(out, run_byte, run);
+                run = 0;
+                const unsigned mask = PlainCopy(p, out);
+                const int plain = mask ? __builtin_ctz(mask) : 16;
+                if (plain >= 2) {
+                    run_byte = p[plain - 1];
+                    run = p[plain - 2] == run_byte ? 2 : 1;
+                    out += plain - run;
+                    p += plain;
+                    continue;
+                }
+            }
             const unsigned char c = *p;
             if (c < 32) {
                 if (c == '\r' || c == '\n') break;
+                ++p;
                 continue;
             }
+            ++p;
             if (c == 255) continue;
             if (c == run_byte && run > 0) {
-                ++run;
+                const std::size_t more = RunLength(p, end, c);
+                run += 1 + static_cast<int>(more);
+                p += more;
                 continue;
             }
             if (run == 1)
@@ -252,8 +360,7 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
         if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    if (scrambled)
-        for (char& ch : bytes) ch = static_cast<char>(detail::kSubstitution[static_cast<unsigned char>(ch)]);
+    if (scrambled) Substitute(bytes);
     return records;
 }
 

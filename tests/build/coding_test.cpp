@@ -200,3 +200,35 @@ TEST(CatalogFromText, SameBytesAsLineByLine) {
         }
     }
 }
+
+// The coder takes plain text many bytes at a time: random texts over a small alphabet (runs,
+// control bytes, 255, tabs, line ends at every offset) code as the line-by-line path does.
+TEST(CatalogFromText, RandomTextsSameBytesAsLineByLine) {
+    const std::string alphabet = std::string("aab  -\t\r\n\x01\xff\xcd", 13);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const std::size_t length = next() % 300;
+        while (text.size() < length) {
+            char c = alphabet[next() % alphabet.size()];
+            // Mostly plain letters, so that long stretches take the fast way.
+            if (next() % 4 != 0) c = static_cast<char>('c' + next() % 20);
+            text.append(next() % 8 == 0 ? 1 + next() % 40 : 1, c);
+        }
+        std::vector<std::string> coded;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find_first_of("\r\n", pos);
+            if (end == std::string::npos) end = text.size();
+            std::string line = catbuild::CleanLine(text.substr(pos, end - pos));
+            catbuild::PackLine(line);
+            coded.push_back(line);
+            pos = end + 1;
+            if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        }
+        std::string bytes = "left over from another file, longer than some of the results";
+        EXPECT_EQ(catbuild::CatalogFromText(text, false, bytes), static_cast<long>(coded.size()));
+        ASSERT_EQ(bytes, catbuild::CatalogBytes(coded, false)) << round;
+    }
+}

@@ -61,7 +61,7 @@ int Save(const std::string& dir, const Records& r) {
     }
     std::string path = AttrPath(dir);
     if (out.empty()) {
-        ::unlink(path.c_str());
+        if (::unlink(path.c_str()) == 0) NoteHostChange(path);
         return 0;
     }
     return HostWritePlain(path, out);
@@ -147,7 +147,8 @@ bool SetAttributes(const std::string& dos_path, int attributes) {
         return false;
     }
     if (S_ISDIR(sb.st_mode)) return true;
-    if (::stat(host.c_str(), &sb) != 0) {
+    // A changed mode leaves the time and size alone; the new stat only checks the file is there.
+    if (mode != (sb.st_mode & 07777) && ::stat(host.c_str(), &sb) != 0) {
         Fail(ErrorFromErrno(errno));
         return false;
     }

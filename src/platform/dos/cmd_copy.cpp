@@ -31,6 +31,7 @@ int MakeDirs(const std::string& dos_dir) {
         struct stat sb;
         if (::stat(cur.c_str(), &sb) != 0) {
             if (::mkdir(cur.c_str(), 0777) != 0) return ErrorFromErrno(errno);
+            NoteHostChange(cur);
         } else if (!S_ISDIR(sb.st_mode)) {
             return 76;
         }

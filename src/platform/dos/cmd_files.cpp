@@ -38,6 +38,7 @@ int Del(const Args& a, std::string& out) {
             status = 1;
             continue;
         }
+        NoteHostChange(f.host);
         ForgetAttributes(f.host);
     }
     return status;
@@ -63,6 +64,8 @@ int Ren(const Args& a, std::string& out) {
             status = 1;
             continue;
         }
+        NoteHostChange(f.host);
+        NoteHostChange(to);
         MoveAttributes(f.host, to);
     }
     return status;
@@ -111,6 +114,7 @@ int Md(const Args& a, std::string& out) {
     std::string host;
     int err = Resolve(a.plain[0], host);
     if (!err && ::mkdir(host.c_str(), 0777) != 0) err = errno == EEXIST ? 75 : ErrorFromErrno(errno);
+    if (!err) NoteHostChange(host);
     if (err) {
         out += std::string(" Unable to create directory") + kEol;
         return 1;
@@ -128,6 +132,8 @@ int Rd(const Args& a, std::string& out) {
     if (!err) {
         ::unlink(((host == "/" ? "" : host) + "/" + kAttrFile).c_str());
         if (::rmdir(host.c_str()) != 0) err = ErrorFromErrno(errno);
+        NoteHostChange((host == "/" ? "" : host) + "/" + kAttrFile);
+        NoteHostChange(host);
     }
     if (err) {
         out += std::string(" Invalid path, not directory,") + kEol + " or directory not empty" + kEol;

@@ -61,19 +61,30 @@ int CheckCapacity(const std::string& host, long long old_size, long long new_siz
     return 0;
 }
 
-std::string RealTarget(const std::string& host) {
-    struct stat lsb;
-    if (::lstat(host.c_str(), &lsb) == 0 && S_ISLNK(lsb.st_mode)) {
+// The file a symbolic link points to, or host itself. lsb/lstat_ok: what lstat said of host.
+std::string RealTarget(const std::string& host, struct stat& lsb, bool& lstat_ok) {
+    lstat_ok = ::lstat(host.c_str(), &lsb) == 0;
+    if (lstat_ok && S_ISLNK(lsb.st_mode)) {
         char buf[PATH_MAX];
         if (::realpath(host.c_str(), buf)) return buf;
     }
     return host;
 }
 
+std::string RealTarget(const std::string& host) {
+    struct stat lsb;
+    bool ok = false;
+    return RealTarget(host, lsb, ok);
+}
+
+// The mode of a new file: 0666 less the umask (read once; these programs never change it).
 mode_t NewFileMode() {
-    mode_t m = ::umask(0);
-    ::umask(m);
-    return 0666 & ~m;
+    static const mode_t mode = [] {
+        mode_t m = ::umask(0);
+        ::umask(m);
+        return 0666 & ~m;
+    }();
+    return mode;
 }
 
 int ResolveOrFail(const std::string& dos_path, std::string& host) {
@@ -160,10 +171,14 @@ int HostRead(const std::string& host, std::string& bytes) {
 }
 
 int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
-    std::string host = RealTarget(host_in);
     struct stat sb;
     bool exists = false;
-    if (int err = CheckWritable(host, sb, exists)) return err;
+    const std::string host = RealTarget(host_in, sb, exists);
+    if (exists && S_ISLNK(sb.st_mode)) {
+        if (int err = CheckWritable(host, sb, exists)) return err;
+    } else if (exists && (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR))) {
+        return 75;  // as CheckWritable: a directory, or read-only
+    }
     if (int err = CheckCapacity(host, exists ? sb.st_size : 0, static_cast<long long>(bytes.size())))
         return err;
     std::string dir = HostDirName(host);
@@ -182,6 +197,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
         ::unlink(name.data());
         return err;
     }
+    NoteHostChange(host);
     if (batch) {
         NoteBatchWrite(dir);
         return 0;
@@ -210,6 +226,7 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         ::unlink(tmp.c_str());
         return ErrorFromErrno(e);
     }
+    NoteHostChange(host);
     return 0;
 }
 
@@ -303,6 +320,7 @@ bool AppendFile(const std::string& dos_path, const std::string& bytes) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    if (!exists) NoteHostChange(host);
     err = WriteAll(fd, bytes, host);
     if (err) {  // a write failing part-way leaves the file as it was before
         int kept = ::ftruncate(fd, exists ? sb.st_size : 0);
@@ -337,6 +355,7 @@ bool DeleteFile(const std::string& dos_path) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    NoteHostChange(host);
     ForgetAttributes(host);
     return true;
 }
@@ -369,6 +388,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
             return false;
         }
     }
+    NoteHostChange(hf);
+    NoteHostChange(ht);
     MoveAttributes(hf, ht);
     return true;
 }
@@ -381,6 +402,7 @@ bool MakeDir(const std::string& dos_path) {
         Fail(errno == EEXIST ? 75 : ErrorFromErrno(errno));  // DOS: MKDIR on an existing name
         return false;
     }
+    NoteHostChange(host);
     return true;
 }
 

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 #include "platform/dos/fat_drive.h"
@@ -130,6 +133,80 @@ std::string Lookup(const std::string& dir, const std::string& dos_name, bool las
     return "";
 }
 
+// Cache of resolved paths, so that a DOS path costs one stat of its directory rather than
+// a lookup of every component:
+// - dirs: the host directory that the directory part of a DOS path led to (drive root and
+//   DOS components as spelled), trusted while the host path still names the same directory;
+// - listings: the names of a directory whose lookup needed a search (a name not spelled as
+//   on the host, or missing), trusted while the directory's modification time is unchanged.
+// Changes made through these functions update both at once (NoteHostChange); child
+// processes may change anything, so they drop the cache (ForgetHostPaths).
+struct CachedDir {
+    std::string host;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+struct Listing {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtime{};
+    std::map<std::string, std::set<std::string>> by_upper;  // upper DOS spelling -> host names
+};
+struct PathCache {
+    std::unordered_map<std::string, CachedDir> dirs;
+    std::unordered_map<std::string, Listing> listings;
+};
+PathCache g_cache;
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::string UpperKey(const std::string& host_name) {
+    return UpperAscii(DosSpelling(host_name));
+}
+
+// Reads the names of dir into a listing stamped with the modification time seen before.
+Listing* LoadListing(const std::string& dir, const struct stat& dir_sb) {
+    DIR* d = ::opendir(dir.empty() ? "/" : dir.c_str());
+    if (!d) return nullptr;
+    Listing l;
+    l.dev = dir_sb.st_dev;
+    l.ino = dir_sb.st_ino;
+    l.mtime = dir_sb.st_mtim;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        l.by_upper[UpperKey(n)].insert(n);
+    }
+    ::closedir(d);
+    return &(g_cache.listings[dir] = std::move(l));
+}
+
+// Lookup through the directory's listing; dir_sb is the directory's stat of just now.
+std::string CachedLookup(const std::string& dir, const struct stat& dir_sb, const std::string& dos_name,
+                         bool last) {
+    auto it = g_cache.listings.find(dir);
+    Listing* l = nullptr;
+    if (it != g_cache.listings.end() && it->second.dev == dir_sb.st_dev && it->second.ino == dir_sb.st_ino &&
+        SameTime(it->second.mtime, dir_sb.st_mtim))
+        l = &it->second;
+    const std::string spelled = HostSpelling(dos_name);
+    if (!l) {
+        if (Exists(Join(dir, spelled))) return spelled;
+        l = LoadListing(dir, dir_sb);
+        if (!l) return Lookup(dir, dos_name, last);
+    }
+    auto hit = l->by_upper.find(UpperAscii(dos_name));
+    if (hit != l->by_upper.end() && !hit->second.empty())
+        return hit->second.count(spelled) ? spelled : *hit->second.begin();
+    // Rare: "NAME.EXE" for a host program without extension.
+    const std::string upper = UpperAscii(dos_name);
+    if (last && upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".EXE") == 0)
+        return Lookup(dir, dos_name, last);
+    return "";
+}
+
 std::vector<std::string> SplitDos(const std::string& s) {
     std::vector<std::string> out;
     std::string cur;
@@ -210,6 +287,39 @@ bool OnPath(const char* name, std::string* found = nullptr) {
 }
 
 }  // namespace
+
+void NoteHostChange(const std::string& host_path) {
+    const std::string dir = Dirname(host_path);
+    // Directories below dir may now resolve differently (a new name spelled as the DOS path).
+    const std::string below = dir == "/" ? "/" : dir + "/";
+    for (auto it = g_cache.dirs.begin(); it != g_cache.dirs.end();) {
+        const std::string& h = it->second.host;
+        if (h.size() > below.size() && h.compare(0, below.size(), below) == 0)
+            it = g_cache.dirs.erase(it);
+        else
+            ++it;
+    }
+    // What was removed or renamed may have been a listed directory itself.
+    g_cache.listings.erase(host_path);
+    auto it = g_cache.listings.find(dir);
+    if (it == g_cache.listings.end()) return;
+    struct stat dsb, sb;
+    if (::stat(dir.c_str(), &dsb) != 0) {
+        g_cache.listings.erase(it);
+        return;
+    }
+    const std::string name = HostBaseName(host_path);
+    std::set<std::string>& names = it->second.by_upper[UpperKey(name)];
+    if (::lstat(host_path.c_str(), &sb) == 0)
+        names.insert(name);
+    else
+        names.erase(name);
+    it->second.mtime = dsb.st_mtim;
+}
+
+void ForgetHostPaths() {
+    g_cache = PathCache{};
+}
 
 std::string HostDirName(const std::string& host) {
     return Dirname(host);
@@ -326,10 +436,6 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
     Drive& d = st.drives[letter - 'A'];
     if (!d.mapped) return 71;
     std::string root = DriveRoot(letter);
-    if (!IsDir(root)) {
-        // A disk of a set that was never written is a blank disk: its directory appears.
-        if (d.pattern.empty() || !IsDir(Dirname(root)) || ::mkdir(root.c_str(), 0777) != 0) return 71;
-    }
     std::vector<std::string> comps;
     if (p.empty() || (p[0] != '\\' && p[0] != '/')) comps = SplitDos(d.cwd);
     for (auto& c : SplitDos(p)) {
@@ -340,19 +446,44 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
         }
         comps.push_back(c);
     }
-    std::string cur = root;
+    // The directory part: from the cache when it still names the same directory.
+    const std::size_t dir_count = comps.empty() ? 0 : comps.size() - 1;
+    std::string key = root + '\0';
+    for (std::size_t i = 0; i < dir_count; ++i) key += comps[i] + "\\";
+    struct stat dsb;
+    std::string cur;
     bool missing = false;
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-        bool last = i + 1 == comps.size();
-        std::string name = missing ? "" : Lookup(cur, comps[i], last);
-        if (name.empty()) {
-            if (!last && !make_dirs) return 76;
-            missing = true;
-            name = HostSpelling(comps[i]);
-        } else if (!last && !IsDir(Join(cur, name))) {
-            return 76;
+    auto hit = g_cache.dirs.find(key);
+    if (hit != g_cache.dirs.end() && ::stat(hit->second.host.c_str(), &dsb) == 0 && S_ISDIR(dsb.st_mode) &&
+        dsb.st_dev == hit->second.dev && dsb.st_ino == hit->second.ino) {
+        cur = hit->second.host;
+    } else {
+        if (hit != g_cache.dirs.end()) g_cache.dirs.erase(hit);
+        if (!IsDir(root)) {
+            // A disk of a set that was never written is a blank disk: its directory appears.
+            if (d.pattern.empty() || !IsDir(Dirname(root)) || ::mkdir(root.c_str(), 0777) != 0) return 71;
+            NoteHostChange(root);
         }
-        cur = Join(cur, name);
+        cur = root;
+        for (std::size_t i = 0; i < dir_count; ++i) {
+            std::string name = missing ? "" : Lookup(cur, comps[i], false);
+            if (name.empty()) {
+                if (!make_dirs) return 76;
+                missing = true;
+                name = HostSpelling(comps[i]);
+            } else if (!IsDir(Join(cur, name))) {
+                return 76;
+            }
+            cur = Join(cur, name);
+        }
+        if (!missing) {
+            if (::stat(cur.c_str(), &dsb) != 0 || !S_ISDIR(dsb.st_mode)) return 76;
+            g_cache.dirs[key] = CachedDir{cur, dsb.st_dev, dsb.st_ino};
+        }
+    }
+    if (!comps.empty()) {
+        std::string name = missing ? "" : CachedLookup(cur, dsb, comps.back(), true);
+        cur = Join(cur, name.empty() ? HostSpelling(comps.back()) : name);
     }
     host = cur;
     return 0;
@@ -424,6 +555,7 @@ void MapFatDrive(char letter, const std::string& image_or_device, int size_kb) {
 
 void Reset() {
     auto& st = State();
+    ForgetHostPaths();
     st.last_error = 0;
     st.quiet = 0;
     st.quiet_error = 0;

@@ -54,6 +54,7 @@ bool PrinterOpen(int port) {
     ::sigaction(SIGPIPE, &ign, &g_old_pipe);
     if (v[0] != '|') {
         int fd = ::open(v.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd >= 0) NoteHostChange(v);
         if (fd < 0) {
             int err = PrinterError(errno);
             ::sigaction(SIGPIPE, &g_old_pipe, nullptr);

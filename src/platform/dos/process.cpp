@@ -92,6 +92,7 @@ int OpenRedirect(const std::string& target, bool out, bool append) {
     if (!IsNulDevice(target) && Resolve(target, host) == 0)
         fd = out ? ::open(host.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666)
                  : ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && out) NoteHostChange(host);
     if (fd < 0) fd = ::open("/dev/null", (out ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
     return fd;
 }
@@ -231,6 +232,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
     }
     ::sigaction(SIGINT, &old_int, nullptr);
     ::sigaction(SIGQUIT, &old_quit, nullptr);
+    ForgetHostPaths();  // the child may have changed any file
     if (out_fd >= 0) ::close(out_fd);
     if (in_fd >= 0) ::close(in_fd);
     if (pid < 0) return -1;

@@ -70,6 +70,11 @@ bool HasWildcards(const std::string& s);
 // CD: changes the current directory of the drive named in dos_dir (or the current drive).
 int ChangeDir(const std::string& dos_dir);
 bool FindOnPath(const std::string& name, std::string& found);
+// Path lookups are cached: every creation, removal or rename of a host file or directory done
+// here is reported with NoteHostChange (the path that changed); after a child process, which may
+// have changed anything, ForgetHostPaths drops the cache.
+void NoteHostChange(const std::string& host_path);
+void ForgetHostPaths();
 
 // ---- Files (files.cpp) -------------------------------------------------------------------------
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
