@@ -53,7 +53,9 @@ class ColoursTest : public ::testing::Test {
     void TearDown() override { support::StopFrame(dir); }
 
     std::string HostFile(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const { support::WriteBytes(dir / name, bytes); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        support::WriteBytes(dir / name, bytes);
+    }
     std::string Read(const std::string& name) const { return support::ReadBytes(dir / name); }
 
     RecordingConsole* con = nullptr;

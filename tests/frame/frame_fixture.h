@@ -49,7 +49,9 @@ class FrameTest : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
     // The last screen shown while a key was awaited.
-    const screen::Screen& Waiting(std::size_t back = 1) const { return con->shots.at(con->shots.size() - back); }
+    const screen::Screen& Waiting(std::size_t back = 1) const {
+        return con->shots.at(con->shots.size() - back);
+    }
     SnapshotConsole* con = nullptr;
     std::filesystem::path dir;
 };

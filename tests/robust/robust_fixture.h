@@ -38,7 +38,9 @@ class RobustTest : public ::testing::Test {
     }
 
     std::string Host(const std::string& name) const { return (dir_ / name).string(); }
-    void Put(const std::string& name, const std::string& bytes) const { support::WriteBytes(dir_ / name, bytes); }
+    void Put(const std::string& name, const std::string& bytes) const {
+        support::WriteBytes(dir_ / name, bytes);
+    }
     std::string Get(const std::string& name) const { return support::ReadBytes(dir_ / name); }
     bool Has(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
     static std::string Sample(const std::string& name) {

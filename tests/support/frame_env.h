@@ -115,7 +115,8 @@ inline void FreshFrame(frame::Program program = frame::Program::kRigon,
 // The frame as start-up leaves it, on the console installed last: fresh DOS state with drive
 // C: mapped to drive_c and current, program and current directory C:\, program name KATALOG,
 // command line "/", and FreshFrame.
-inline void StartFrame(const std::filesystem::path& drive_c, frame::Program program = frame::Program::kRigon) {
+inline void StartFrame(const std::filesystem::path& drive_c,
+                       frame::Program program = frame::Program::kRigon) {
     dos::Reset();
     dos::MapDrive('C', drive_c.string());
     dos::SetDrive('C');
@@ -129,11 +130,11 @@ inline void StartFrame(const std::filesystem::path& drive_c, frame::Program prog
 
 // Undoes StartFrame and the console: no console, no error sink, DOS state fresh, the scratch
 // directory gone.
-inline void StopFrame(const std::filesystem::path& drive_c) {
+inline void StopFrame(const std::filesystem::path& scratch) {
     console::Uninstall();
     dos::SetErrorSink(nullptr);
     dos::Reset();
-    std::filesystem::remove_all(drive_c);
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace support
