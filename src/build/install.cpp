@@ -5,6 +5,7 @@
 #include "build/install.h"
 
 #include "frame/boxes.h"
+#include "frame/dos_names.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -42,8 +43,7 @@ char DriveLetter() {
 // Characters that a DOS file name (and a volume label) cannot hold, or that the command line
 // would take as an operator or a second argument.
 bool ForbiddenInName(unsigned char c) {
-    return c <= 32 || c == 127 || c == 255 ||
-           std::string("\"*+,./:;<=>?[\\]|").find(static_cast<char>(c)) != std::string::npos;
+    return !frame::IsDosNameChar(c);
 }
 
 bool PlainName(const std::string& name) {

@@ -4,24 +4,14 @@
 
 #include <string_view>
 
+#include "frame/dos_names.h"
+
 namespace catbuild {
 
 namespace {
 
-// Characters of a DOS file name besides letters and digits; bytes 128 and above are allowed too.
-constexpr std::string_view kNameSpecials = "!#$%&'()-@^_`{}~";
-
-bool IsNameChar(unsigned char c) {
-    if (c >= 128 && c != 255) return true;
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-    return kNameSpecials.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 bool IsName(std::string_view name) {
-    if (name.empty() || name.size() > 8) return false;
-    for (char c : name)
-        if (!IsNameChar(static_cast<unsigned char>(c))) return false;
-    return true;
+    return name.size() <= 8 && frame::AllDosNameChars(name);
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -65,7 +55,7 @@ std::string MaskFromArgument(const std::string& file_argument) {
     if (mask.empty()) return "";
     for (char c : mask) {
         auto b = static_cast<unsigned char>(c);
-        if (!IsNameChar(b) && c != '*' && c != '?') return "";
+        if (!frame::IsDosNameChar(b) && c != '*' && c != '?') return "";
     }
     return mask;
 }

@@ -2,18 +2,12 @@
 // each entry line. Names are checked so that a foreign line cannot lead outside the directory.
 #include "filter/dir_listing.h"
 
+#include "frame/dos_names.h"
+
 namespace filter {
 
 bool ValidNameColumn(std::string_view column) {
-    if (column.empty()) return false;
-    static constexpr std::string_view kPunctuation = "!#$%&'()-@^_`{}~";
-    for (char ch : column) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 128 ||
-                  kPunctuation.find(ch) != std::string_view::npos;
-        if (!ok || c == 255) return false;
-    }
-    return true;
+    return frame::AllDosNameChars(column);
 }
 
 std::vector<ListedFile> ListingNames(std::string_view listing, const std::string& extension) {

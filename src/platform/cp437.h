@@ -49,6 +49,35 @@ constexpr int FromUnicode(char32_t c) {
     return -1;
 }
 
+// One UTF-8 character of s from i on, with i moved past it. False for a malformed, truncated or
+// overlong sequence; i then stands on the first byte that does not belong to it.
+constexpr bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& c) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    int extra = 0;
+    char32_t min = 0;
+    if (b < 0x80) {
+        c = b;
+        return true;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        c = b & 0x1F, extra = 1, min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        c = b & 0x0F, extra = 2, min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        c = b & 0x07, extra = 3, min = 0x10000;
+    } else {
+        return false;
+    }
+    for (int k = 0; k < extra; ++k, ++i) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    }
+    return c >= min && c <= 0x10FFFF;
+}
+
+// Appends the UTF-8 form of the code point c to out.
+void AppendUtf8(std::string& out, char32_t c);
+
 namespace detail {
 template <std::size_t N>
 struct Utf8Literal {
@@ -70,30 +99,11 @@ inline void NotInCodePage437() {}
 template <std::size_t N>
 consteval Converted<N> Convert(const Utf8Literal<N>& lit) {
     Converted<N> out;
+    const std::string_view text(lit.text, N - 1);
     std::size_t i = 0;
-    while (i + 1 < N) {
-        auto b = static_cast<unsigned char>(lit.text[i]);
+    while (i < text.size()) {
         char32_t c = 0;
-        int extra = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            extra = 3;
-        } else {
-            NotInCodePage437();
-        }
-        ++i;
-        for (int k = 0; k < extra; ++k, ++i) {
-            if (i + 1 >= N) NotInCodePage437();
-            c = (c << 6) | (static_cast<unsigned char>(lit.text[i]) & 0x3F);
-        }
+        if (!DecodeUtf8(text, i, c)) NotInCodePage437();
         int code = FromUnicode(c);
         if (code < 0) NotInCodePage437();
         out.bytes[out.size++] = static_cast<char>(code);
@@ -107,7 +117,8 @@ inline constexpr Converted<sizeof(L.text)> kConverted = Convert(L);
 
 // UTF-8 text of CP437 bytes (for the terminal and for messages on a host console).
 std::string ToUtf8(std::string_view cp437);
-// CP437 bytes of UTF-8 text; characters CP437 lacks become '?' and set *ok to false.
+// CP437 bytes of UTF-8 text; characters CP437 lacks and malformed sequences become '?' and set
+// *ok to false.
 std::string FromUtf8(std::string_view utf8, bool* ok = nullptr);
 
 // Upper case as the DOS programs see it: ASCII letters only (BASIC's UCASE$).

@@ -16,6 +16,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
+#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
@@ -31,27 +32,16 @@ void CaptureScreen() {
 class Conversion : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("convert_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = support::ScratchDir("convert_test");
         fs::create_directories(dir_ / "TXT");
         fs::create_directories(dir_ / "KAT");
-        frame::ResetFrame();
-        catbuild::ResetConversion();
-        dos::Reset();
-        dos::MapDrive('C', dir_.string());
-        frame::F().ProgramDir = "C:\\";
-        frame::F().CommandLine = "/";
         console_ = &console::InstallHeadless();
         kit::KitInit();
-        frame::InstallErrorTrap();
+        support::StartFrame(dir_);
+        catbuild::ResetConversion();
         g_screen.clear();
     }
-    void TearDown() override {
-        dos::SetErrorSink(nullptr);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { support::StopFrame(dir_); }
 
     void Description(const std::string& name, const std::string& bytes, int attributes = 32) {
         ASSERT_TRUE(dos::WriteFile("C:\\TXT\\" + name + ".TXT", bytes));

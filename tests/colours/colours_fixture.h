@@ -17,6 +17,7 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
+#include "support/frame_env.h"
 
 namespace colours_test {
 
@@ -35,64 +36,27 @@ inline std::string DeliveredBlock(int side = 4, int width = 1, int attr = 8) {
     return b;
 }
 
-// Headless console that records the screen's rows each time a key is asked for.
-class RecordingConsole : public console::Headless {
-  public:
-    using console::Headless::Headless;
-    console::Event Next(int timeout_ms) override {
-        std::vector<std::string> rows;
-        for (int r = 1; r <= screen::Current().rows; ++r) rows.push_back(screen::RowText(r));
-        screens.push_back(rows);
-        return console::Headless::Next(timeout_ms);
-    }
-    // True when some recorded screen shows text.
-    bool Showed(const std::string& text) const {
-        for (const auto& s : screens)
-            for (const auto& row : s)
-                if (row.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::vector<std::string>> screens;
-};
+using support::RecordingConsole;
 
 class ColoursTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        console::InstallHeadless();
-        auto c = std::make_unique<RecordingConsole>();
-        con = c.get();
-        console::Install(std::move(c));
-        frame::ResetFrame();
-        frame::F().program = frame::Program::kTintorax;
+        con = &support::InstallRecordingConsole();
+        dir = support::ScratchDir("colours_test");
+        support::StartFrame(dir, frame::Program::kTintorax);
         frame::F().ColourBlock = DeliveredBlock();
         frame::F().ShadowSide = 4;
         frame::F().ShadowWidth = 1;
-        frame::F().CurrentDir = "C:\\";
-        dir = std::filesystem::temp_directory_path() /
-              ("colours_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        dos::Reset();
-        dos::MapDrive('C', dir.string());
-        dos::SetDrive('C');
-        frame::InstallErrorTrap();
         colours::ResetEditor();
         colours::Ed().Marker = "TINTORAX";
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        console::Uninstall();
-    }
+    void TearDown() override { support::StopFrame(dir); }
 
     std::string HostFile(const std::string& name) const { return (dir / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        support::WriteBytes(dir / name, bytes);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const std::string& name) const { return support::ReadBytes(dir / name); }
 
     RecordingConsole* con = nullptr;
     std::filesystem::path dir;

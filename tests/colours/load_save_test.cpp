@@ -109,7 +109,7 @@ TEST_F(LoadSaveTest, TargetWithoutTheBlockShowsTheNoBlockBoxAndChangesNothing) {
     for (const std::string& content : {plain, cut}) {
         for (bool save : {false, true}) {
             Write("RIGON.EXE", content);
-            con->screens.clear();
+            con->shots.clear();
             con->Key(frame::key::kEsc);
             colours::Ed().Target = "C:\\RIGON";
             EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget());

@@ -67,7 +67,7 @@ TEST_F(PatchTest, FileCheckTellsBlankNamesAndFailedOpeningsWithoutAnErrorBox) {
     EXPECT_EQ(colours::FindInFile("C:\\MISSING.EXE", pos, kMarker), colours::kFileOpenFailed);
     EXPECT_EQ(pos, 0);
     EXPECT_EQ(frame::Boxes().BoxLevel, 0) << "no error box was opened";
-    EXPECT_TRUE(con->screens.empty()) << "nothing waited for a key";
+    EXPECT_TRUE(con->shots.empty()) << "nothing waited for a key";
 }
 
 TEST_F(PatchTest, ReadAtTakesCountBytesAndNothingAtPositionZero) {

@@ -78,51 +78,51 @@ e2e_capture_colour() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
 # scrolled out of sight once the pane is dead).
 e2e_capture_all() { e2e_tmux capture-pane -p -S - -t "$E2E_TARGET"; }
 
-# Waits until the pane shows text (a fixed string); timeout in seconds (default 10).
-e2e_wait_for() {
-    local text=$1 timeout=${2:-10} i
+# Runs a command every 50 ms until it succeeds; fails once the timeout (seconds) has passed.
+e2e_eventually() {
+    local timeout=$1 i
+    shift
     for ((i = 0; i < timeout * 20; i++)); do
-        e2e_capture | grep -qF -- "$text" && return 0
+        "$@" && return 0
         sleep 0.05
     done
-    echo "--- timed out waiting for: $text" >&2
+    return 1
+}
+
+# True when the pane (with its scroll-back for e2e_shows_all) shows text, a fixed string.
+e2e_shows() { e2e_capture | grep -qF -- "$1"; }
+e2e_shows_all() { e2e_capture_all | grep -qF -- "$1"; }
+e2e_shows_not() { ! e2e_shows "$1"; }
+
+# Waits until the pane shows text (a fixed string); timeout in seconds (default 10).
+e2e_wait_for() {
+    e2e_eventually "${2:-10}" e2e_shows "$1" && return 0
+    echo "--- timed out waiting for: $1" >&2
     e2e_capture >&2
     return 1
 }
 
 # As e2e_wait_for, with the scroll-back included.
 e2e_wait_for_all() {
-    local text=$1 timeout=${2:-10} i
-    for ((i = 0; i < timeout * 20; i++)); do
-        e2e_capture_all | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
-    echo "--- timed out waiting for: $text" >&2
+    e2e_eventually "${2:-10}" e2e_shows_all "$1" && return 0
+    echo "--- timed out waiting for: $1" >&2
     e2e_capture >&2
     return 1
 }
 
 # Waits until the pane no longer shows text.
 e2e_wait_gone() {
-    local text=$1 timeout=${2:-10} i
-    for ((i = 0; i < timeout * 20; i++)); do
-        e2e_capture | grep -qF -- "$text" || return 0
-        sleep 0.05
-    done
-    echo "--- still showing: $text" >&2
+    e2e_eventually "${2:-10}" e2e_shows_not "$1" && return 0
+    echo "--- still showing: $1" >&2
     return 1
 }
 
 # Waits until the command ended and prints its exit status; fails on time-out.
 e2e_wait_exit() {
-    local timeout=${1:-10} i
-    for ((i = 0; i < timeout * 20; i++)); do
-        if [ -s "$E2E_STATUS_FILE" ]; then
-            cat "$E2E_STATUS_FILE"
-            return 0
-        fi
-        sleep 0.05
-    done
+    if e2e_eventually "${1:-10}" test -s "$E2E_STATUS_FILE"; then
+        cat "$E2E_STATUS_FILE"
+        return 0
+    fi
     echo "--- command did not end" >&2
     return 1
 }

@@ -58,10 +58,8 @@ e2e_keys F4
 e2e_check "print question" e2e_wait_for "WIRKLICH $total ZEILEN AUSGEBEN ?"
 e2e_type "j"
 want=$((total * 82 + 1))
-for ((i = 0; i < 100; i++)); do
-    [ -f "$dir/PRINTER.OUT" ] && [ "$(stat -c %s "$dir/PRINTER.OUT")" -ge "$want" ] && break
-    sleep 0.05
-done
+printed() { [ -f "$dir/PRINTER.OUT" ] && [ "$(stat -c %s "$dir/PRINTER.OUT")" -ge "$want" ]; }
+e2e_eventually 5 printed || true
 e2e_check "printer file holds $total lines of 80 columns and a form feed" \
     test "$(stat -c %s "$dir/PRINTER.OUT" 2>/dev/null)" = "$want"
 e2e_check "every printed line is 80 columns" \

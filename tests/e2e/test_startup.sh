@@ -20,12 +20,10 @@ program_dir() {
 capture_all() { e2e_tmux capture-pane -p -S -100 -t "$E2E_TARGET"; }
 
 # Waits until the pane or its history shows text.
+shows_all() { capture_all | grep -qF -- "$1"; }
 wait_for_all() {
-    local text=$1 i
-    for ((i = 0; i < 100; i++)); do
-        capture_all | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
+    local text=$1
+    e2e_eventually 5 shows_all "$text" && return 0
     echo "--- not shown: $text" >&2
     capture_all >&2
     return 1
@@ -35,12 +33,9 @@ wait_for_all() {
 fresh_session() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
 
 # Waits until the program has taken the terminal (its full screen is the alternate screen).
+on_alternate_screen() { [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{alternate_on}')" = 1 ]; }
 wait_ready() {
-    local i
-    for ((i = 0; i < 200; i++)); do
-        [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{alternate_on}')" = 1 ] && return 0
-        sleep 0.05
-    done
+    e2e_eventually 10 on_alternate_screen && return 0
     echo "--- the program did not take the terminal" >&2
     return 1
 }

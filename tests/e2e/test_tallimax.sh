@@ -32,13 +32,10 @@ expected() {
     done
 }
 
-# Waits until a file has exactly the content of another; timeout in seconds.
+# Waits (up to 10 s) until a file has exactly the content of another.
 wait_same() {
-    local want=$1 file=$2 i
-    for ((i = 0; i < 200; i++)); do
-        cmp -s "$want" "$file" && return 0
-        sleep 0.05
-    done
+    local want=$1 file=$2
+    e2e_eventually 10 cmp -s "$want" "$file" && return 0
     echo "--- $file differs from $want" >&2
     cmp "$want" "$file" >&2
     return 1

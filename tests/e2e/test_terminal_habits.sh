@@ -26,14 +26,7 @@ wheel_scrolls_reader_by_a_line() {
 }
 
 # Polls (up to 5 s) until the command succeeds.
-eventually() {
-    local i
-    for ((i = 0; i < 100; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+eventually() { e2e_eventually 5 "$@"; }
 
 screen_is() { [ "$(e2e_capture)" = "$1" ]; }
 

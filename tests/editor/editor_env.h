@@ -38,7 +38,7 @@ class EditorTest : public frametest::FrameTest {
     int Shown() const { return frame::Mask().FormsShown; }
     // True when some screen shown at a key wait held text.
     bool EverShown(const std::string& text) const {
-        for (const auto& s : con->snapshots)
+        for (const auto& s : con->shots)
             if (frametest::FindRow(s, text)) return true;
         return false;
     }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <vector>
 
 #include "filter/order_lines.h"
@@ -18,6 +17,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
+#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
@@ -54,34 +54,17 @@ std::string ExpectedResult(char kind, const std::vector<std::string>& files = kF
     return out;
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class FilterRun : public ::testing::Test {
   protected:
     void SetUp() override {
         console_ = &console::InstallHeadless();
-        frame::ResetFrame();
-        frame::Boxes() = frame::BoxState{};
-        dir_ = fs::temp_directory_path() /
-               ("filter_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "TXT");
-        for (const auto& e : fs::directory_iterator(fs::path(FIXTURES_DIR) / "filter" / "TXT"))
-            fs::copy_file(e.path(), dir_ / "TXT" / e.path().filename());
-        dos::Reset();
-        dos::MapDrive('C', dir_.string());
-        dos::SetDrive('C');
-        frame::InstallErrorTrap();
-        frame::F().ProgramDir = "C:\\";
-        frame::F().CommandLine = "/";
+        dir_ = support::ScratchDir("filter_run");
+        fs::copy(fs::path(FIXTURES_DIR) / "filter" / "TXT", dir_ / "TXT");
+        support::StartFrame(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Result() { return Slurp(dir_ / "TALLIMAX.TXT"); }
-    std::string Backup() { return Slurp(dir_ / "TALLIMAX.BAK"); }
+    void TearDown() override { support::StopFrame(dir_); }
+    std::string Result() { return support::ReadBytes(dir_ / "TALLIMAX.TXT"); }
+    std::string Backup() { return support::ReadBytes(dir_ / "TALLIMAX.BAK"); }
     console::Headless* console_ = nullptr;
     fs::path dir_;
 };

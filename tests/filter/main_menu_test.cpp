@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "filter/filter_run.h"
 #include "filter/tallimax_main.h"
@@ -17,6 +16,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
+#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
@@ -26,22 +26,13 @@ class MainMenu : public ::testing::Test {
   protected:
     void SetUp() override {
         console_ = &console::InstallHeadless();
-        frame::ResetFrame();
-        frame::Boxes() = frame::BoxState{};
+        dir_ = support::ScratchDir("filter_menu");
+        fs::copy(fs::path(FIXTURES_DIR) / "filter" / "TXT", dir_ / "TXT");
+        support::StartFrame(dir_);
         frame::ResetMenu();
-        dir_ = fs::temp_directory_path() / ("filter_menu_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_ / "TXT");
-        for (const auto& e : fs::directory_iterator(fs::path(FIXTURES_DIR) / "filter" / "TXT"))
-            fs::copy_file(e.path(), dir_ / "TXT" / e.path().filename());
-        dos::Reset();
-        dos::MapDrive('C', dir_.string());
-        dos::SetDrive('C');
-        frame::InstallErrorTrap();
-        frame::F().ProgramDir = "C:\\";
-        frame::F().CommandLine = "/";
         frame::F().ColourBlock = std::string(53, '\x07');
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { support::StopFrame(dir_); }
     // Runs the main code until it leaves; returns whether it left through EndProgram.
     bool RunMain() {
         try {

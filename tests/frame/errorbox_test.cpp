@@ -42,7 +42,7 @@ TEST_F(FrameTest, ErrorBoxShowsNumberAndExplanation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        con->snapshots.clear();
+        con->shots.clear();
         int bells = con->bells();
         frame::F().Language = c.language;
         frame::F().ErrorText = c.error_text;
@@ -84,7 +84,7 @@ TEST_F(FrameTest, ColourEditorNeverShowsTheBox) {
     frame::RaiseError(53);
     EXPECT_EQ(frame::F().ErrorTrap, 53);
     EXPECT_EQ(con->bells(), 0);
-    EXPECT_TRUE(con->snapshots.empty());
+    EXPECT_TRUE(con->shots.empty());
 }
 
 TEST_F(FrameTest, ErrorBoxLeavesTheCallersNextBoxAlone) {

@@ -112,7 +112,7 @@ TEST_F(LeaveTest, FailedChildShowsItsErrorOnTheRestoredScreen) {
     con->Key(frame::key::kEsc);
     frame::LeaveProgram(0, "C:\\NO\\SUCH\\PROGRAM.EXE", 1);  // exec fails and returns
     EXPECT_GT(frame::F().ErrorTrap, 0);
-    ASSERT_FALSE(con->snapshots.empty());
+    ASSERT_FALSE(con->shots.empty());
     const auto& shown = Waiting();
     EXPECT_GT(frametest::FindRow(shown, "FEHLER-NUMMER"), 0);
     EXPECT_EQ(frametest::FindRow(shown, "Vorher"), 10);

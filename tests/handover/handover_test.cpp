@@ -17,6 +17,7 @@
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/settings.h"
+#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 using catbuild::CatalogSubstitution;
@@ -52,29 +53,17 @@ class Fields {
 class HandOver : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("handover_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = support::ScratchDir("handover_test");
         console_ = &console::InstallHeadless();
-        dos::Reset();
-        frame::ResetFrame();
-        setup::ResetSetup();
-        dos::MapDrive('C', dir_.string());
-        frame::F().ProgramDir = "C:\\";
-        frame::F().ProgramName = "KATALOG";
-        frame::F().CommandLine = "/";
         kit::KitInit();
-        frame::InstallErrorTrap();
-        frame::FillMessages();
+        support::StartFrame(dir_);
+        setup::ResetSetup();
         catbuild::SetToday({3, 3, 1995});
         Settings();
     }
     void TearDown() override {
         catbuild::SetToday({});
-        dos::SetErrorSink(nullptr);
-        dos::Reset();
-        fs::remove_all(dir_);
+        support::StopFrame(dir_);
     }
 
     // A catalog with one heading and one sub-menu entry, two price lists of which one is

@@ -18,6 +18,7 @@
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/settings.h"
+#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
@@ -30,22 +31,13 @@ const std::vector<std::string> kFixed = {
 class Install : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("install_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = support::ScratchDir("install_test");
         fs::create_directories(dir_ / "c" / "PROG");
         console_ = &console::InstallHeadless();
-        dos::Reset();
-        frame::ResetFrame();
-        setup::ResetSetup();
-        dos::MapDrive('C', (dir_ / "c").string());
-        dos::SetDrive('C');
-        frame::F().ProgramDir = "C:\\PROG\\";
-        frame::F().ProgramName = "KATALOG";
-        frame::F().CommandLine = "/";
         kit::KitInit();
-        frame::InstallErrorTrap();
-        frame::FillMessages();
+        support::StartFrame(dir_ / "c");
+        setup::ResetSetup();
+        frame::F().ProgramDir = "C:\\PROG\\";
 
         auto& s = setup::S();
         s.GeneralSettings[0] = "C:";
@@ -67,30 +59,20 @@ class Install : public ::testing::Test {
         Put(dir_ / "c" / "PROG" / "EVIL.KAT", "reached through ..");
         Put(dir_ / "c" / "PROG" / "KAT" / "EVL.KAT", "reached through X\\..");
     }
-    void TearDown() override {
-        dos::SetErrorSink(nullptr);
-        dos::Reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { support::StopFrame(dir_); }
 
     static fs::path Host(const fs::path& base, const std::string& dos_relative) {
         std::string p = dos_relative;
         std::replace(p.begin(), p.end(), '\\', '/');
         return base / p;
     }
-    void Put(const fs::path& p, const std::string& bytes) {
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void Put(const fs::path& p, const std::string& bytes) { support::WriteBytes(p, bytes); }
     void Source(const std::string& relative, std::size_t size) {
         std::string bytes(size, 'x');
         if (relative == "KATALOG.VLX") bytes = std::string(size - 2, 'v') + "\x01\xff";
         Put(Host(dir_ / "c" / "PROG", relative), bytes);
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const fs::path& p) { return support::ReadBytes(p); }
     static std::vector<std::string> FilesBelow(const fs::path& root) {
         std::vector<std::string> out;
         if (!fs::exists(root)) return out;

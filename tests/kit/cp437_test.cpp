@@ -28,4 +28,35 @@ TEST(Cp437, CharactersOutsideBecomeQuestionMarks) {
     EXPECT_FALSE(ok);
 }
 
+// A broken sequence becomes one '?' and never takes the ASCII byte after it along.
+TEST(Cp437, MalformedUtf8BecomesQuestionMarks) {
+    const struct {
+        std::string utf8, cp437;
+    } cases[] = {
+        {"K\xE4se", "K?se"},      // a Latin-1 byte
+        {"ab\xC3", "ab?"},        // cut short at the end
+        {"\xC0\x80x", "?x"},      // overlong NUL
+        {"\x80\xBFz", "??z"},     // continuation bytes alone
+        {"\xF8\x88\x80", "???"},  // no such lead byte
+    };
+    for (const auto& c : cases) {
+        bool ok = true;
+        EXPECT_EQ(cp437::FromUtf8(c.utf8, &ok), c.cp437) << c.utf8;
+        EXPECT_FALSE(ok) << c.utf8;
+    }
+}
+
+TEST(Cp437, Utf8OfEveryLength) {
+    std::string out;
+    for (char32_t c : {U'A', U'ü', U'═', U'\U0001F600'}) cp437::AppendUtf8(out, c);
+    EXPECT_EQ(out, "Aü═\U0001F600");
+    std::size_t i = 0;
+    char32_t c = 0;
+    for (char32_t want : {U'A', U'ü', U'═', U'\U0001F600'}) {
+        ASSERT_TRUE(cp437::DecodeUtf8(out, i, c));
+        EXPECT_EQ(c, want);
+    }
+    EXPECT_EQ(i, out.size());
+}
+
 }  // namespace

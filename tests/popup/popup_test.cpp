@@ -15,6 +15,7 @@
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
+#include "support/frame_env.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ class Popup : public ::testing::Test {
   protected:
     void SetUp() override {
         console_ = &console::InstallHeadless();
-        frame::ResetFrame();
-        frame::Boxes() = frame::BoxState{};
+        support::FreshFrame(frame::Program::kRigon, TestBlock());
         frame::ResetMenu();
-        frame::F().ColourBlock = TestBlock();
         frame::F().ShadowSide = 0;
         frame::F().ShadowWidth = 0;
         frame::F().CommandLine = "/";

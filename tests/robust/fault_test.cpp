@@ -177,7 +177,7 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
             const std::string old = Get(c.file);
             std::vector<std::string> kept;
             for (const auto& b : c.backups) kept.push_back(Get(b));
-            con->shown.clear();
+            con->shots.clear();
             frame::F().ErrorTrap = 0;
             if (c.program == frame::Program::kTintorax) {
                 con->Key(frame::key::kLeft);  // the main bar's leaving item, for the colour editor

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,14 @@
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "setup/settings.h"
+#include "support/frame_env.h"
 
 namespace setuptest {
 
 class SetupEnv : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("setup_test_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
+        dir_ = support::ScratchDir("setup_test");
         console::InstallHeadless();
         dos::Reset();
         frame::ResetFrame();
@@ -34,10 +32,7 @@ class SetupEnv : public ::testing::Test {
         frame::InstallErrorTrap();
         frame::ArmTrap();
     }
-    void TearDown() override {
-        dos::Reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { support::StopFrame(dir_); }
 
     void UseDrive(char letter) {
         dos::MapDrive(letter, dir_.string());
@@ -45,12 +40,9 @@ class SetupEnv : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     void Put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        support::WriteBytes(Path(name), bytes);
     }
-    std::string Get(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Get(const std::string& name) const { return support::ReadBytes(Path(name)); }
     bool Has(const std::string& name) const { return std::filesystem::exists(Path(name)); }
     int Trapped() const { return frame::F().ErrorTrap; }
 
@@ -58,8 +50,7 @@ class SetupEnv : public ::testing::Test {
 };
 
 inline std::string ReadAll(const std::string& host_path) {
-    std::ifstream in(host_path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return support::ReadBytes(host_path);
 }
 
 // Lines joined with CR LF after each.

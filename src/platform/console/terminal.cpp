@@ -33,31 +33,12 @@ void WriteAll(const std::string& s) {
     }
 }
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // The glyph of a CP437 byte in UTF-8 (code 0 shows as a blank).
 const std::string& Glyph(unsigned char b) {
     static const auto table = [] {
         std::array<std::string, 256> t;
-        for (int i = 0; i < 256; ++i) t[i] = i == 0 ? " " : Utf8(cp437::kUnicode[i]);
+        for (int i = 1; i < 256; ++i) cp437::AppendUtf8(t[i], cp437::kUnicode[i]);
+        t[0] = " ";
         return t;
     }();
     return table[b];
@@ -147,7 +128,7 @@ class Terminal : public Console {
                     break;
                 }
                 case curses_io::Input::kChar:
-                    pending_ += Utf8(in.ch);
+                    cp437::AppendUtf8(pending_, static_cast<char32_t>(in.ch));
                     if (in.ch == 0x1B) ReadMore(0);
                     break;
             }
@@ -224,7 +205,7 @@ class Terminal : public Console {
                 curses_io::Unread(in);
                 break;
             }
-            pending_ += Utf8(in.ch);
+            cp437::AppendUtf8(pending_, static_cast<char32_t>(in.ch));
             got = true;
         }
         return got;

@@ -17,44 +17,6 @@ namespace dos {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// One UTF-8 character from s at i; false for a malformed or overlong sequence.
-bool DecodeOne(std::string_view s, std::size_t& i, char32_t& c) {
-    auto b = static_cast<unsigned char>(s[i++]);
-    int extra = 0;
-    char32_t min = 0;
-    if (b < 0x80) {
-        c = b;
-        return true;
-    }
-    if ((b & 0xE0) == 0xC0) {
-        c = b & 0x1F, extra = 1, min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        c = b & 0x0F, extra = 2, min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        c = b & 0x07, extra = 3, min = 0x10000;
-    } else {
-        return false;
-    }
-    for (int k = 0; k < extra; ++k, ++i) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
-        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-    }
-    return c >= min && c <= 0x10FFFF;
-}
-
 bool HasCrLf(const std::string& bytes) {
     return bytes.find("\r\n") != std::string::npos;
 }
@@ -76,7 +38,7 @@ std::string RestoreCrLf(const std::string& text) {
 std::string EditTextToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (unsigned char b : text) AppendUtf8(out, b < 0x80 ? b : cp437::kUnicode[b]);
+    for (unsigned char b : text) cp437::AppendUtf8(out, b < 0x80 ? b : cp437::kUnicode[b]);
     return out;
 }
 
@@ -88,7 +50,7 @@ bool EditTextFromUtf8(std::string_view utf8, std::string& text, EditRefusal& whe
     int line = 1, column = 0;
     while (i < utf8.size()) {
         char32_t c = 0;
-        bool ok = DecodeOne(utf8, i, c);
+        bool ok = cp437::DecodeUtf8(utf8, i, c);
         ++column;
         int code = ok ? cp437::FromUnicode(c) : -1;
         if (code < 0) {
