@@ -163,11 +163,11 @@ TEST_F(Menus, SampleFormLabelsStayClearOfTheFields) {
         SCOPED_TRACE(form.section);
         const std::string text = setup::S().ScreenTexts[form.section];
         ASSERT_FALSE(text.empty());
-        const std::size_t first_wait = con->snapshots.size();
+        const std::size_t first_wait = con->shots.size();
         Type("\r");
         form.open();
-        ASSERT_GT(con->snapshots.size(), first_wait);
-        const screen::Screen& shown = con->snapshots[first_wait];
+        ASSERT_GT(con->shots.size(), first_wait);
+        const screen::Screen& shown = con->shots[first_wait];
         for (std::size_t start = 1, bar; (bar = text.find('|', start)) != std::string::npos;
              start = bar + 1) {
             // The label pieces of one line, split where two blanks leave room for a field.

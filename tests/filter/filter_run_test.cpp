@@ -84,7 +84,7 @@ TEST_F(FilterRun, ProgramDirectoryWithBlanks) {
     fs::rename(dir_ / "TXT", program / "TXT");
     frame::F().ProgramDir = "C:\\MEIN KAT\\";
     filter::RunFilter('1');
-    EXPECT_EQ(Slurp(program / "TALLIMAX.TXT"), ExpectedResult('1'));
+    EXPECT_EQ(support::ReadBytes(program / "TALLIMAX.TXT"), ExpectedResult('1'));
     EXPECT_FALSE(fs::exists(program / "TALLIMAX.DIR"));
     EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
 }
