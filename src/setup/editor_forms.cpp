@@ -122,12 +122,12 @@ void GeneralForm(const std::string& heading) {
     OpenForm(Section(2), heading, 16, 72, "");
     frame::SetupMask(13, 1, 30, Repeat('l', 40));
     // field: setting number (-1..-3 for the title group 0..2), picture, help section (0 none, -1 colour)
-    struct Spec {
+    struct FieldLayout {
         int setting;
         std::string picture;
         int help;
     };
-    const Spec specs[13] = {{2, Repeat('l', 40), 3},
+    const FieldLayout layouts[13] = {{2, Repeat('l', 40), 3},
                             {3, Repeat('L', 8), 4},
                             {32, Repeat('l', 10), 5},
                             {30, "#", 6},
@@ -144,7 +144,7 @@ void GeneralForm(const std::string& heading) {
         return setting >= 0 ? g[setting] : s.CatalogTitle[-1 - setting];
     };
     for (int i = 1; i <= 13; ++i) {
-        const Spec& sp = specs[i - 1];
+        const FieldLayout& sp = layouts[i - 1];
         Field(i, sp.picture,
               sp.help > 0   ? Section(sp.help)
               : sp.help < 0 ? frame::kColourHelp
