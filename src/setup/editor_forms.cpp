@@ -152,7 +152,7 @@ void GeneralForm(const std::string& heading) {
               value(sp.setting));
     }
     RunForm();
-    for (int i = 1; i <= 13; ++i) value(specs[i - 1].setting) = frame::Mask().Values[i];
+    for (int i = 1; i <= 13; ++i) value(layouts[i - 1].setting) = frame::Mask().Values[i];
     CloseForm();
     for (int n : {2, 3, 32, 30, 29, 28, 27, 23, 24, 22}) ApplyGeneralRule(n);
     ApplyTitleRules();
