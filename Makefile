@@ -32,7 +32,7 @@ test-asan:
 
 demo: all
 	@rm -rf $(BUILD)/demo && cp -r sample $(BUILD)/demo
-	@for p in rigon tallimax tintorax; do ln -sf ../bin/$$p $(BUILD)/demo/$$p; done
+	@for p in rigon tallimax tintorax; do cp $(BUILD)/bin/$$p $(BUILD)/demo/$$p; done
 	cd $(BUILD)/demo && ./rigon
 
 # Micro-benchmarks, then the whole-program comparisons against the host's own tools.
