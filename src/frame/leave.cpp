@@ -3,8 +3,6 @@
 // optional .END file.
 #include "frame/leave.h"
 
-#include <vector>
-
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
@@ -48,11 +46,9 @@ int RunOutside(const std::string& command_line, int mode) {
     return error > 0 ? error : 0;
 }
 
-std::vector<std::string> ScreenLinesAboveCursor() {
-    int last = kit::CursorCol() > 1 ? kit::CursorRow() : kit::CursorRow() - 1;
-    std::vector<std::string> lines;
-    for (int row = 1; row <= last; ++row) lines.push_back(TrimRight(kit::ScreenReadText(row, 1, 80)));
-    return lines;
+// Rows written so far: those above the cursor, and the cursor's row once it holds text.
+int RowsAboveCursor() {
+    return kit::CursorCol() > 1 ? kit::CursorRow() : kit::CursorRow() - 1;
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void EndProgram() {
         if (f.LeaveHook) f.LeaveHook();
         kit::SetScreenLines(f.StartRows);
         kit::Cls(7);
-        kit::KitAfterExit({});
+        kit::KitAfterExit(0);
         throw ProgramExit{0};
     }
 
@@ -116,7 +112,7 @@ void EndProgram() {
         }
     }
     f.ErrorTrap = 0;
-    kit::KitAfterExit(ScreenLinesAboveCursor());
+    kit::KitAfterExit(RowsAboveCursor());
     throw ProgramExit{0};
 }
 

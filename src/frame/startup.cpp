@@ -42,7 +42,7 @@ void ReadDataFile() {
         if (TrapCaught()) {
             std::vector<std::string> lines = {"FILE IS MISSUNG / DATEI NICHT VORHANDEN", "", name + " ???"};
             for (const auto& line : lines) kit::PrintLine(line, 7);
-            kit::KitAfterExit(lines);
+            kit::KitAfterExit(kit::CursorRow() - 1);
             throw ProgramExit{1};
         }
         f.ErrorTrap = 0;

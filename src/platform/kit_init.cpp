@@ -29,11 +29,16 @@ void WindowStackInit() {
 }
 
 namespace {
-std::vector<std::string> g_after_exit;
+console::Rows g_after_exit;
 }
 
-void KitAfterExit(const std::vector<std::string>& lines) {
-    g_after_exit = lines;
+void KitAfterExit(int rows) {
+    const screen::Screen& s = screen::Current();
+    g_after_exit.clear();
+    for (int r = 1; r <= rows && r <= s.rows; ++r) {
+        auto first = s.cells.begin() + (r - 1) * screen::kCols;
+        g_after_exit.emplace_back(first, first + screen::kCols);
+    }
 }
 
 void KitShutdown() {

@@ -21,10 +21,11 @@ namespace kit {
 void KitInit();
 void WindowStackInit();
 // Gives the terminal back: called once when the program ends (normally or by exit token).
-// Lines passed to KitAfterExit are written to the host terminal after it was restored, so the
-// exit screen and the .END lines stay visible as they did on DOS.
+// KitAfterExit keeps rows 1..rows of the screen as it is at the call (0: none); KitShutdown
+// writes them, in their colours, to the host terminal once it was restored, so the exit screen
+// and the .END lines stay visible as they did on DOS.
 void KitShutdown();
-void KitAfterExit(const std::vector<std::string>& lines);
+void KitAfterExit(int rows);
 // Around a child process that uses the terminal (DOS shell, another program): hands the
 // terminal over, and takes it back with the whole screen redrawn.
 void SuspendForChild();

@@ -49,6 +49,12 @@ TEST_F(LeaveTest, ExitScreenShowsTheTwoBars) {
     kit::KitShutdown();
     ASSERT_EQ(con->after_exit().size(), 3u);
     EXPECT_EQ(con->after_exit()[1], " <<< A U F   W I E D E R S E H E N >>>");
+    // The bars are kept with their colours over the whole row.
+    const console::Rows& rows = con->after_exit_rows();
+    EXPECT_EQ(rows[0][79].attr, 0x70);
+    EXPECT_EQ(rows[1][0].attr, 0x80);
+    EXPECT_EQ(rows[1][79].attr, 0x80);
+    EXPECT_EQ(rows[2][0].attr, 0x07);
 }
 
 TEST_F(LeaveTest, MonochromeBarsUseInverseVideo) {

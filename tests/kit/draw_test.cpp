@@ -170,12 +170,35 @@ TEST(Adapter, MonochromeTerminal) {
     EXPECT_EQ(kit::GetVideoMode(), 3);
 }
 
-TEST(Shutdown, AfterExitLinesGoToTheConsole) {
+TEST(Shutdown, AfterExitKeepsTheRowsAsTheyWereAtTheCall) {
     auto& h = console::InstallHeadless();
     kit::KitInit();
-    kit::KitAfterExit({"eins", "zwei"});
+    kit::PrintAt(1, 1, std::string(80, ' '), 0x70);
+    kit::PrintAt(1, 2, "eins", 0x70);
+    kit::PrintAt(2, 1, "zwei ►"_cp, 0x1E);
+    kit::PrintAt(3, 1, "drei", 0x07);
+    kit::KitAfterExit(2);
+    kit::Cls(7);  // what is drawn after the call is not kept
     kit::KitShutdown();
-    EXPECT_EQ(h.after_exit(), (std::vector<std::string>{"eins", "zwei"}));
+    EXPECT_EQ(h.after_exit(), (std::vector<std::string>{" eins", "zwei ►"_cp}));
+    const console::Rows& rows = h.after_exit_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 80u);
+    EXPECT_EQ(rows[0][79], (screen::Cell{' ', 0x70}));
+    EXPECT_EQ(rows[1][0], (screen::Cell{'z', 0x1E}));
+    EXPECT_EQ(rows[1][6], (screen::Cell{' ', 0x07}));
+}
+
+TEST(Shutdown, AfterExitKeepsNoMoreRowsThanTheScreenHas) {
+    auto& h = console::InstallHeadless();
+    kit::KitInit();
+    kit::KitAfterExit(99);
+    kit::KitShutdown();
+    EXPECT_EQ(h.after_exit_rows().size(), 25u);
+    kit::KitAfterExit(3);
+    kit::KitAfterExit(0);  // a later call replaces the rows kept
+    kit::KitShutdown();
+    EXPECT_TRUE(h.after_exit_rows().empty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Decoding of terminal input (raw bytes and ncurses key names) into DOS keys and clicks, and
-// the SGR codes of attributes, without a terminal.
+// Decoding of terminal input (raw bytes and ncurses key names) into DOS keys and clicks, the
+// SGR codes of attributes and the lines made of cell rows, without a terminal.
 #include "platform/console/termcodes.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -164,6 +166,95 @@ TEST(Sgr, MonochromeAsTheAdapterShowsIt) {
     EXPECT_EQ(Sgr(0x09, true), "\x1b[0;4;1m");
     EXPECT_TRUE(MonoHidden(0x00));
     EXPECT_FALSE(MonoHidden(0x07));
+}
+
+// A row of 80 cells: runs of CP437 text with their attributes, then blanks in attribute 7.
+struct Run {
+    std::string text;
+    int attr;
+};
+std::vector<screen::Cell> CellRow(const std::vector<Run>& runs) {
+    std::vector<screen::Cell> row;
+    for (const Run& run : runs)
+        for (char ch : run.text)
+            row.push_back({static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(run.attr)});
+    row.resize(screen::kCols, screen::Cell{' ', 7});
+    return row;
+}
+
+struct LineCase {
+    const char* what;
+    std::vector<Run> runs;
+    bool mono;
+    std::string sgr;    // SgrLine
+    std::string plain;  // PlainLine
+};
+
+TEST(SgrLine, CellsBecomeColouredGlyphsEndingInAReset) {
+    const std::string blanks76(76, ' ');
+    const LineCase cases[] = {
+        {"bar keeps its colour over the whole row",
+         {{" VLX" + std::string(76, ' '), 0x70}},
+         false,
+         "\x1b[0;30;47m VLX" + blanks76 + "\x1b[0m",
+         " VLX"},
+        {"bright background bar",
+         {{" <<<" + std::string(76, ' '), 0x80}},
+         false,
+         "\x1b[0;30;100m <<<" + blanks76 + "\x1b[0m",
+         " <<<"},
+        {"trailing blanks on black are left out",
+         {{"Zeile 1  ", 0x07}, {"  ", 0x0F}},
+         false,
+         "\x1b[0;37;40mZeile 1\x1b[0m",
+         "Zeile 1"},
+        {"a blank row gives nothing", {}, false, "", ""},
+        {"one code per change of attribute",
+         {{"ab", 0x1F}, {"c", 0x4E}, {"d", 0x07}},
+         false,
+         "\x1b[0;97;44mab\x1b[0;93;41mc\x1b[0;37;40md\x1b[0m",
+         "abcd"},
+        {"glyphs from the code page, code 0 as a blank",
+         {{"►ä"_cp + std::string(1, '\0') + "x", 0x07}},
+         false,
+         "\x1b[0;37;40m►ä x\x1b[0m",
+         "►ä x"},
+        {"a coloured blank at the end stays",
+         {{"x", 0x07}, {" ", 0x10}},
+         false,
+         "\x1b[0;37;40mx\x1b[0;30;44m \x1b[0m",
+         "x"},
+        {"monochrome bar in reverse",
+         {{" VLX" + std::string(76, ' '), 0x70}},
+         true,
+         "\x1b[0;7m VLX" + blanks76 + "\x1b[0m",
+         " VLX"},
+        {"monochrome: blanks without reverse or underline are left out",
+         {{"Ende", 0x0F}, {"   ", 0x80}},
+         true,
+         "\x1b[0;1mEnde\x1b[0m",
+         "Ende"},
+        {"monochrome: underlined blanks stay",
+         {{"a", 0x07}, {" ", 0x01}},
+         true,
+         "\x1b[0ma\x1b[0;4m \x1b[0m",
+         "a"},
+        {"monochrome: black on black hides its text",
+         {{"a", 0x07}, {"geheim", 0x00}, {"b", 0x07}},
+         true,
+         "\x1b[0ma\x1b[0m      \x1b[0mb\x1b[0m",
+         "ageheimb"},
+        {"monochrome: hidden text at the end is left out",
+         {{"a", 0x07}, {"geheim", 0x00}},
+         true,
+         "\x1b[0ma\x1b[0m",
+         "ageheim"},
+    };
+    for (const auto& c : cases) {
+        auto row = CellRow(c.runs);
+        EXPECT_EQ(console::termcodes::SgrLine(row, c.mono), c.sgr) << c.what;
+        EXPECT_EQ(console::termcodes::PlainLine(row), c.plain) << c.what;
+    }
 }
 
 }  // namespace

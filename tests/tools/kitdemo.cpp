@@ -77,7 +77,9 @@ int main() {
             kit::PrintAt(20, 2, "CHILD ENDED " + std::to_string(rc), 0x07);
         }
     }
-    kit::KitAfterExit({"KITDEMO ENDED ►"_cp});
+    kit::Cls(7);
+    kit::PrintAt(1, 1, "KITDEMO ENDED ►"_cp, 0x1E);
+    kit::KitAfterExit(1);
     kit::KitShutdown();
     return 0;
 }

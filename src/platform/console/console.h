@@ -13,6 +13,9 @@
 
 namespace console {
 
+// Screen rows kept for after the end (row 1 first), each a row of cells as the screen had it.
+using Rows = std::vector<std::vector<screen::Cell>>;
+
 struct Event {
     enum Kind { kNone, kKey, kMouse, kResize, kEnd } kind = kNone;
     std::string key;  // DOS form, for kKey
@@ -31,7 +34,8 @@ class Console {
     virtual void Bell() = 0;
     virtual void Suspend() = 0;  // give the terminal to a child process
     virtual void Resume() = 0;   // take it back and redraw everything
-    virtual void Shutdown(const std::vector<std::string>& after_lines) = 0;
+    // Gives the terminal back, then writes the kept rows below what the shell shows.
+    virtual void Shutdown(const Rows& after_rows) = 0;
 };
 
 // The installed backend (KitInit installs one when none is).
@@ -57,14 +61,16 @@ class Headless : public Console {
     void Bell() override { ++bells_; }
     void Suspend() override { ++suspends_; }
     void Resume() override {}
-    void Shutdown(const std::vector<std::string>& after) override { after_exit_ = after; }
+    void Shutdown(const Rows& after) override { after_exit_ = after; }
 
     void Keys(const std::string& dos_keys_one_per_char);  // ordinary keys, one per character
     void Key(const std::string& dos_key);                 // one key in DOS form
     void Click(int row, int col, int button = 1);
     int bells() const { return bells_; }
     int suspends() const { return suspends_; }
-    const std::vector<std::string>& after_exit() const { return after_exit_; }
+    // The rows kept for after the end: as CP437 texts without trailing blanks, and as cells.
+    std::vector<std::string> after_exit() const;
+    const Rows& after_exit_rows() const { return after_exit_; }
     const std::deque<Event>& pending() const { return queue_; }
 
   private:
@@ -75,7 +81,7 @@ class Headless : public Console {
     int bells_ = 0;
     int suspends_ = 0;
     int shows_ = 0;
-    std::vector<std::string> after_exit_;
+    Rows after_exit_;
 };
 
 // Installs a fresh headless console and resets the screen and kit state; returns it.

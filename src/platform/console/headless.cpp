@@ -41,6 +41,17 @@ void Headless::Click(int row, int col, int button) {
     queue_.push_back(e);
 }
 
+std::vector<std::string> Headless::after_exit() const {
+    std::vector<std::string> lines;
+    for (const auto& row : after_exit_) {
+        std::string text;
+        for (const screen::Cell& cell : row) text += static_cast<char>(cell.ch == 0 ? ' ' : cell.ch);
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
 Headless& InstallHeadless(int rows, bool colour) {
     auto h = std::make_unique<Headless>(rows, colour);
     Headless& ref = *h;

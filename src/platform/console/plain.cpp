@@ -77,9 +77,9 @@ class Plain : public Console {
     void Suspend() override {}
     void Resume() override {}
 
-    void Shutdown(const std::vector<std::string>& after_lines) override {
+    void Shutdown(const Rows& after_rows) override {
         std::string out;
-        for (const auto& line : after_lines) out += cp437::ToUtf8(line) + "\n";
+        for (const auto& row : after_rows) out += termcodes::PlainLine(row) + "\n";
         WriteAll(out);
     }
 

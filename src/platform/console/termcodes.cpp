@@ -1,8 +1,10 @@
-// Decoding of terminal key input into DOS keys and encoding of attributes as SGR codes. The key
-// tables follow xterm's conventions (ctlseqs: CSI number ; modifier ~, SS3 P-S, modifier
-// parameter 1 + shift 1 + alt 2 + ctrl 4) and the DOS scan codes of the extended keys.
+// Decoding of terminal key input into DOS keys, and encoding of attributes and cell rows as SGR
+// codes and UTF-8 glyphs. The key tables follow xterm's conventions (ctlseqs: CSI number ;
+// modifier ~, SS3 P-S, modifier parameter 1 + shift 1 + alt 2 + ctrl 4) and the DOS scan codes
+// of the extended keys.
 #include "platform/console/termcodes.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -361,6 +363,56 @@ std::string Sgr(int attr, bool mono) {
     int f = fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
     int g = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
     return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(g) + "m";
+}
+
+const std::string& Glyph(unsigned char ch) {
+    static const auto table = [] {
+        std::array<std::string, 256> t;
+        for (int i = 1; i < 256; ++i) cp437::AppendUtf8(t[i], cp437::kUnicode[i]);
+        t[0] = " ";
+        return t;
+    }();
+    return table[ch];
+}
+
+namespace {
+
+bool Blank(const screen::Cell& cell, bool mono) {
+    return cell.ch == ' ' || cell.ch == 0 || (mono && MonoHidden(cell.attr));
+}
+
+// A blank that shows nothing but the background an attribute-7 blank has.
+bool PlainBlank(const screen::Cell& cell, bool mono) {
+    if (!Blank(cell, mono)) return false;
+    if (!mono) return (cell.attr & 0xF0) == 0;
+    return Sgr(cell.attr & ~0x08, true) == Sgr(0x07, true);  // brightness shows on no blank
+}
+
+}  // namespace
+
+std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono) {
+    std::size_t end = cells.size();
+    while (end > 0 && PlainBlank(cells[end - 1], mono)) --end;
+    if (end == 0) return "";
+    std::string out;
+    int attr = -1;
+    for (std::size_t i = 0; i < end; ++i) {
+        const screen::Cell& cell = cells[i];
+        if (cell.attr != attr) {
+            attr = cell.attr;
+            out += Sgr(attr, mono);
+        }
+        out += mono && MonoHidden(cell.attr) ? std::string(" ") : Glyph(cell.ch);
+    }
+    return out + "\x1b[0m";
+}
+
+std::string PlainLine(const std::vector<screen::Cell>& cells) {
+    std::size_t end = cells.size();
+    while (end > 0 && Blank(cells[end - 1], false)) --end;
+    std::string out;
+    for (std::size_t i = 0; i < end; ++i) out += Glyph(cells[i].ch);
+    return out;
 }
 
 }  // namespace console::termcodes

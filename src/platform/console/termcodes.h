@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console/console.h"
 
@@ -36,5 +37,17 @@ std::string Sgr(int attr, bool mono);
 
 // On a monochrome display attribute 0 (black on black) hides its character.
 bool MonoHidden(int attr);
+
+// The UTF-8 glyph of a CP437 byte (code 0 shows as a blank).
+const std::string& Glyph(unsigned char ch);
+
+// A row of cells as one line for a terminal: the glyphs with the SGR codes of their attributes
+// (as Sgr), then a reset, so that what follows has the terminal's own colours. Trailing blanks
+// on black (monochrome: neither reverse nor underlined) are left out; a row of only those
+// gives "".
+std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono);
+
+// The same row as plain UTF-8 text without trailing blanks.
+std::string PlainLine(const std::vector<screen::Cell>& cells);
 
 }  // namespace console::termcodes

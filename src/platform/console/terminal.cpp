@@ -5,7 +5,6 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -31,17 +30,6 @@ void WriteAll(const std::string& s) {
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
     }
-}
-
-// The glyph of a CP437 byte in UTF-8 (code 0 shows as a blank).
-const std::string& Glyph(unsigned char b) {
-    static const auto table = [] {
-        std::array<std::string, 256> t;
-        for (int i = 1; i < 256; ++i) cp437::AppendUtf8(t[i], cp437::kUnicode[i]);
-        t[0] = " ";
-        return t;
-    }();
-    return table[b];
 }
 
 std::string MoveTo(int row, int col) {
@@ -81,7 +69,8 @@ class Terminal : public Console {
                     attr = cell.attr;
                     out += termcodes::Sgr(attr, !colour_);
                 }
-                out += !colour_ && termcodes::MonoHidden(cell.attr) ? std::string(" ") : Glyph(cell.ch);
+                out += !colour_ && termcodes::MonoHidden(cell.attr) ? std::string(" ")
+                                                                    : termcodes::Glyph(cell.ch);
                 shown_.At(r, c) = cell;
                 next_col = c + 1;
             }
@@ -153,13 +142,13 @@ class Terminal : public Console {
         Show(screen::Current());
     }
 
-    void Shutdown(const std::vector<std::string>& after_lines) override {
+    void Shutdown(const Rows& after_rows) override {
         if (closed_) return;
         closed_ = true;
         WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
         curses_io::Close();
         std::string out;
-        for (const auto& line : after_lines) out += cp437::ToUtf8(line) + "\n";
+        for (const auto& row : after_rows) out += termcodes::SgrLine(row, !colour_) + "\n";
         WriteAll(out);
     }
 
