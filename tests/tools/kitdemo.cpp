@@ -77,6 +77,7 @@ int main() {
             kit::PrintAt(20, 2, "CHILD ENDED " + std::to_string(rc), 0x07);
         }
     }
+    kit::Refresh();  // the last key's line is shown before the screen ends
     kit::Cls(7);
     kit::PrintAt(1, 1, "KITDEMO ENDED ►"_cp, 0x1E);
     kit::KitAfterExit(1);
