@@ -161,6 +161,33 @@ bool TypeAt(Field& f, int& pos, unsigned char c, bool insert) {
     return true;
 }
 
+// Typing a literal of the picture (the point of an amount) before it ends the input part in
+// front of it: a digit run is right-aligned there and the cursor goes past the literal, so that
+// "3.50" typed into "##.@@" gives " 3.50". False when no such literal follows the cursor.
+bool JumpPastLiteral(Field& f, int& pos, unsigned char c) {
+    int literal = pos + 1;
+    while (literal < f.Width() &&
+           (IsPictureChar(f.picture[literal]) || f.picture[literal] != static_cast<char>(c)))
+        ++literal;
+    if (literal >= f.Width()) return false;
+    int first, last;
+    Segment(f, literal - 1, first, last);
+    if (IsPictureChar(f.picture[literal - 1]) && pos >= first) {
+        for (int i = pos; i <= last; ++i) f.value[i] = ' ';
+        bool digits = true;
+        for (int i = first; i <= last; ++i) digits = digits && (f.picture[i] == '#' || f.picture[i] == '@');
+        if (digits) {
+            std::string run = f.value.substr(first, last - first + 1);
+            std::erase(run, ' ');
+            run.insert(0, (last - first + 1) - run.size(), ' ');
+            f.value.replace(first, run.size(), run);
+        }
+    }
+    const int next = Slot(f, literal);
+    if (next < static_cast<int>(f.editable.size()) && f.editable[next] > literal) pos = f.editable[next];
+    return true;
+}
+
 bool IsExitKey(const std::string& key, const std::string& exit_keys) {
     for (std::size_t i = 0; i + 1 < exit_keys.size(); i += 2) {
         std::string k = exit_keys[i] != '\0' ? std::string(1, exit_keys[i]) : exit_keys.substr(i, 2);
@@ -264,7 +291,8 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
         if (!editable) continue;
         Field& f = form.fields[current];
         if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127) {
-            if (!TypeAt(f, pos, static_cast<unsigned char>(key[0]), insert)) Bell();
+            const auto c = static_cast<unsigned char>(key[0]);
+            if (!TypeAt(f, pos, c, insert) && !JumpPastLiteral(f, pos, c)) Bell();
         } else if (key == kBackspace) {
             int prev = PrevPos(f, pos);
             if (prev == pos) {
