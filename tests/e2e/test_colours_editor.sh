@@ -19,6 +19,9 @@ block_byte() {
     od -An -tu1 -j $((off + $2 - 1)) -N1 "$1" | tr -d ' '
 }
 
+# True when the pane has a cell with attribute hex.
+pane_has() { e2e_capture_colour | "$ATTRS" | tr ' ' '\n' | grep -q "^$1\$"; }
+
 # Waits for the notice to come and go and for the pull-down that reopens after the action.
 after_action() {
     e2e_wait_gone "Menüattribute..." 10 && e2e_wait_for "$1" 10
@@ -85,7 +88,9 @@ tallimax_shows_new_colours() {
     e2e_tmux kill-server >/dev/null 2>&1 || true
     e2e_start -d "$dir" -- ./tallimax /SG
     e2e_wait_for "ANLEITUNG LESEN" 10 || return 1
-    sleep 0.3
+    # The box colours follow the menu's text: wait for them and for the pane to settle.
+    e2e_eventually 10 pane_has 4E || return 1
+    e2e_wait_still || return 1
     e2e_capture_colour | "$ATTRS" | tr ' ' '\n' >"$E2E_TMP/cells"
     e2e_keys M-x
     e2e_wait_exit 10 >/dev/null
