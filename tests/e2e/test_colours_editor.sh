@@ -34,7 +34,7 @@ run_editor() {
     e2e_keys Escape
     e2e_wait_for "Bestellschein" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Bestellschein" || return 1
     # Load rigon's block.
     e2e_keys d l
     e2e_wait_for "BITTE EINGEBEN" || return 1
@@ -43,7 +43,7 @@ run_editor() {
     e2e_keys Enter
     after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Speichern: Menüattribute" || return 1
     # Level 1, frame colour, typed value 78 (4Eh).
     e2e_keys f 1 f
     e2e_wait_for "(RETURN=Eingabe)" || return 1
@@ -53,14 +53,15 @@ run_editor() {
     e2e_keys Enter
     e2e_wait_for "Monochrom-Attribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Monochrom-Attribute" || return 1
     # Shadow side: none.
     e2e_keys s s
     e2e_wait_for "kein Schatten" || return 1
     e2e_keys 0
     e2e_wait_gone "kein Schatten" || return 1
+    e2e_wait_for "Schattenseite" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Schattenseite" || return 1
     # Save into rigon (the input line shows the last entry), then into tallimax.
     e2e_keys d s
     e2e_wait_for "RIGON  " || return 1
@@ -73,7 +74,7 @@ run_editor() {
     e2e_keys Enter
     after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Speichern: Menüattribute" || return 1
     e2e_keys e
     [ "$(e2e_wait_exit 10)" = 0 ]
 }
