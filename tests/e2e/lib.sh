@@ -18,7 +18,14 @@
 # -d DIR (default the scratch directory), -e NAME=VALUE (extra environment, repeatable).
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
-E2E_SOCKET="e2e-$$-$RANDOM"
+# Every session gets a socket (and so a tmux server) of its own: a new server on the socket of
+# one just killed could meet that server still shutting down.
+E2E_SOCKET_BASE="e2e-$$-$RANDOM"
+E2E_SESSIONS=0
+E2E_SOCKET="$E2E_SOCKET_BASE-0"
+# Timeouts are upper bounds only; a loaded machine may need more than a quiet one. The factor
+# stretches every wait of e2e_eventually.
+E2E_TIMEOUT_SCALE=${E2E_TIMEOUT_SCALE:-3}
 E2E_TARGET="main:0.0"
 E2E_STATUS_FILE="$E2E_TMP/status"
 E2E_FAILED=0
@@ -26,7 +33,10 @@ E2E_FAILED=0
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/tmux.conf" "$@"; }
 
 e2e_cleanup() {
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    local i
+    for ((i = 0; i <= E2E_SESSIONS; i++)); do
+        tmux -L "$E2E_SOCKET_BASE-$i" kill-server >/dev/null 2>&1 || true
+    done
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -51,6 +61,11 @@ e2e_start() {
         esac
     done
     local cols=${size%x*} rows=${size#*x}
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    E2E_SESSIONS=$((E2E_SESSIONS + 1))
+    E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_SESSIONS"
+    # A status file of its own too, so that a late write from an earlier session cannot count.
+    E2E_STATUS_FILE="$E2E_TMP/status.$E2E_SESSIONS"
     # No status line: the pane gets the whole window. The pane stays after the command ended so
     # that its last screen can still be read.
     cat >"$E2E_TMP/tmux.conf" <<EOF
@@ -69,8 +84,9 @@ EOF
 e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 # Literal text, typed character by character.
 e2e_type() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"; }
-# Raw bytes given as hex pairs ("1b 5b 35 3b 35 7e"), as a terminal would send them.
-e2e_bytes() { local h; for h in "$@"; do e2e_tmux send-keys -t "$E2E_TARGET" -H "$h"; done; }
+# Raw bytes given as hex pairs ("1b 5b 35 3b 35 7e"), as a terminal would send them: all in one
+# write, since an ESC arriving alone (late on a loaded machine) is a key of its own.
+e2e_bytes() { e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"; }
 
 e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
 e2e_capture_colour() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
@@ -78,15 +94,17 @@ e2e_capture_colour() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
 # scrolled out of sight once the pane is dead).
 e2e_capture_all() { e2e_tmux capture-pane -p -S - -t "$E2E_TARGET"; }
 
-# Runs a command every 50 ms until it succeeds; fails once the timeout (seconds) has passed.
+# Runs a command every 50 ms until it succeeds; fails once the timeout (seconds, stretched by
+# E2E_TIMEOUT_SCALE) has passed. The command runs once more at the deadline.
 e2e_eventually() {
-    local timeout=$1 i
+    local timeout=$1 deadline
     shift
-    for ((i = 0; i < timeout * 20; i++)); do
+    deadline=$(($(date +%s%N) / 1000000 + ${timeout%.*} * E2E_TIMEOUT_SCALE * 1000 + 1000))
+    while (($(date +%s%N) / 1000000 < deadline)); do
         "$@" && return 0
         sleep 0.05
     done
-    return 1
+    "$@"
 }
 
 # True when the pane (with its scroll-back for e2e_shows_all) shows text, a fixed string.
@@ -107,6 +125,20 @@ e2e_wait_for_all() {
     e2e_eventually "${2:-10}" e2e_shows_all "$1" && return 0
     echo "--- timed out waiting for: $1" >&2
     e2e_capture >&2
+    return 1
+}
+
+# Waits until the pane (with colours) looks the same in two captures 200 ms apart, so that a
+# screen still being drawn is not taken for the finished one.
+e2e_pane_still() {
+    local before
+    before=$(e2e_capture_colour)
+    sleep 0.2
+    [ "$(e2e_capture_colour)" = "$before" ]
+}
+e2e_wait_still() {
+    e2e_eventually "${1:-10}" e2e_pane_still && return 0
+    echo "--- the pane kept changing" >&2
     return 1
 }
 

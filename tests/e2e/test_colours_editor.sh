@@ -19,6 +19,9 @@ block_byte() {
     od -An -tu1 -j $((off + $2 - 1)) -N1 "$1" | tr -d ' '
 }
 
+# True when the pane has a cell with attribute hex.
+pane_has() { e2e_capture_colour | "$ATTRS" | tr ' ' '\n' | grep -q "^$1\$"; }
+
 # Waits for the notice to come and go and for the pull-down that reopens after the action.
 after_action() {
     e2e_wait_gone "Menüattribute..." 10 && e2e_wait_for "$1" 10
@@ -31,7 +34,7 @@ run_editor() {
     e2e_keys Escape
     e2e_wait_for "Bestellschein" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Bestellschein" || return 1
     # Load rigon's block.
     e2e_keys d l
     e2e_wait_for "BITTE EINGEBEN" || return 1
@@ -40,7 +43,7 @@ run_editor() {
     e2e_keys Enter
     after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Speichern: Menüattribute" || return 1
     # Level 1, frame colour, typed value 78 (4Eh).
     e2e_keys f 1 f
     e2e_wait_for "(RETURN=Eingabe)" || return 1
@@ -50,14 +53,15 @@ run_editor() {
     e2e_keys Enter
     e2e_wait_for "Monochrom-Attribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Monochrom-Attribute" || return 1
     # Shadow side: none.
     e2e_keys s s
     e2e_wait_for "kein Schatten" || return 1
     e2e_keys 0
     e2e_wait_gone "kein Schatten" || return 1
+    e2e_wait_for "Schattenseite" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Schattenseite" || return 1
     # Save into rigon (the input line shows the last entry), then into tallimax.
     e2e_keys d s
     e2e_wait_for "RIGON  " || return 1
@@ -70,7 +74,7 @@ run_editor() {
     e2e_keys Enter
     after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
-    sleep 0.3
+    e2e_wait_gone "Speichern: Menüattribute" || return 1
     e2e_keys e
     [ "$(e2e_wait_exit 10)" = 0 ]
 }
@@ -85,7 +89,9 @@ tallimax_shows_new_colours() {
     e2e_tmux kill-server >/dev/null 2>&1 || true
     e2e_start -d "$dir" -- ./tallimax /SG
     e2e_wait_for "ANLEITUNG LESEN" 10 || return 1
-    sleep 0.3
+    # The box colours follow the menu's text: wait for them and for the pane to settle.
+    e2e_eventually 10 pane_has 4E || return 1
+    e2e_wait_still || return 1
     e2e_capture_colour | "$ATTRS" | tr ' ' '\n' >"$E2E_TMP/cells"
     e2e_keys M-x
     e2e_wait_exit 10 >/dev/null

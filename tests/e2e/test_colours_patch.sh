@@ -35,13 +35,18 @@ patch_byte() {
 # Number of cells of the pane with attribute hex.
 cells_with() { "$ATTRS" | tr ' ' '\n' | grep -c "^$1\$"; }
 
-# Starts the program, waits for its menu (text), prints the pane's attributes.
+# True when the pane has at least one cell with attribute hex.
+pane_has() { [ "$(e2e_capture_colour | cells_with "$1")" -gt 0 ]; }
+
+# Starts the program, waits for its menu (text) and for cells of attribute hex (the box being
+# drawn after its text), and for the pane to settle; keeps the pane in $E2E_TMP/pane.
 menu_attrs() {
-    local program=$1 dir=$2 text=$3
+    local program=$1 dir=$2 text=$3 drawn=$4
     e2e_tmux kill-server >/dev/null 2>&1 || true
     e2e_start -d "$dir" -- "./$program" /SG
     e2e_wait_for "$text" 10 || return 1
-    sleep 0.3
+    e2e_eventually 10 pane_has "$drawn" || { echo "$program: no $drawn cells" >&2; return 1; }
+    e2e_wait_still || return 1
     e2e_capture_colour >"$E2E_TMP/pane"
     e2e_keys M-x
     e2e_wait_exit 10 >/dev/null
@@ -50,7 +55,7 @@ menu_attrs() {
 check_program() {
     local program=$1 text=$2 dir size_before
     dir=$(program_copy "$program")
-    menu_attrs "$program" "$dir" "$text" || return 1
+    menu_attrs "$program" "$dir" "$text" 80 || return 1
     local shadows delivered_4e
     shadows=$(cells_with 80 <"$E2E_TMP/pane")
     delivered_4e=$(cells_with 4E <"$E2E_TMP/pane")
@@ -60,7 +65,7 @@ check_program() {
     size_before=$(stat -c %s "$dir/$program")
     patch_byte "$dir/$program" 51 0 && patch_byte "$dir/$program" 17 78 || return 1
     [ "$(stat -c %s "$dir/$program")" = "$size_before" ] || return 1
-    menu_attrs "$program" "$dir" "$text" || return 1
+    menu_attrs "$program" "$dir" "$text" 4E || return 1
     local frame_cells
     frame_cells=$(cells_with 4E <"$E2E_TMP/pane")
     shadows=$(cells_with 80 <"$E2E_TMP/pane")

@@ -46,7 +46,9 @@ new_catalog() {
 
 installed_rigon_starts() {
     e2e_start -d "$E2E_TMP/cat" -- ./rigon /SE
+    # The title line comes first; wait for the main menu, which waits for keys.
     e2e_wait_for "RIGON" || return 1
+    e2e_wait_for "Feierabend" || return 1
     e2e_keys M-x
     local status
     status=$(e2e_wait_exit 10) || return 1

@@ -21,6 +21,7 @@ capture_all() { e2e_tmux capture-pane -p -S -100 -t "$E2E_TARGET"; }
 
 # Waits until the pane or its history shows text.
 shows_all() { capture_all | grep -qF -- "$1"; }
+shows_all_ci() { capture_all | grep -qiF -- "$1"; }
 wait_for_all() {
     local text=$1
     e2e_eventually 5 shows_all "$text" && return 0
@@ -40,12 +41,24 @@ wait_ready() {
     return 1
 }
 
+# Text of the first screen that waits for keys. The colour editor's first start opens its
+# manual through keys it stuffs into the (emptied) key buffer: a key sent before the manual
+# shows may be dropped.
+first_screen() {
+    case "$1" in
+        rigon) echo "Feierabend" ;;
+        tallimax) echo "ANLEITUNG LESEN" ;;
+        tintorax) echo "Satz: 0001/" ;;
+    esac
+}
+
 alt_x_ends() {
     local program=$1 dir status
     fresh_session
     dir=$(program_dir "$program")
     e2e_start -d "$dir" -- "./$program" /SG
     wait_ready || return 1
+    e2e_wait_for "$(first_screen "$program")" || return 1
     e2e_keys M-x
     status=$(e2e_wait_exit 10) || return 1
     [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
@@ -63,6 +76,7 @@ no_alt_x_with_switch() {
     dir=$(program_dir rigon)
     e2e_start -d "$dir" -- ./rigon /x /SG
     wait_ready || return 1
+    e2e_wait_for "$(first_screen rigon)" || return 1
     e2e_keys M-x
     sleep 1
     [ ! -s "$E2E_STATUS_FILE" ] || { echo "ended on Alt-X despite /X" >&2; return 1; }
@@ -83,8 +97,9 @@ missing_data_file() {
     [ "$status" = 1 ] || { echo "status $status" >&2; return 1; }
     name="C:${dir//\//\\}\\KATALOG.VLX ???"
     wait_for_all "FILE IS MISSUNG / DATEI NICHT VORHANDEN" || return 1
-    # The DOS name keeps the host's spelling of the directories.
-    capture_all | grep -qiF -- "$name" || { echo "no line: $name" >&2; capture_all >&2; return 1; }
+    # The DOS name keeps the host's spelling of the directories. The pane may show the lines
+    # a moment after the status file was written.
+    e2e_eventually 5 shows_all_ci "$name" || { echo "no line: $name" >&2; capture_all >&2; return 1; }
 }
 
 for program in rigon tallimax tintorax; do

@@ -13,8 +13,9 @@ colour_row() { e2e_capture_colour | sed -n "${1}p"; }
 wheel_scrolls_reader_by_a_line() {
     # The colour editor opens with its manual in the reader, whose head line counts the line at
     # the top ("Satz: 0001/0018"). One notch of the wheel is one line, as the cursor keys.
+    # The colour editor reaches its manual through keys it stuffs at start, dropping keys that
+    # came earlier; once the reader shows, both stuffed keys are taken.
     e2e_wait_for "Satz: 0001/" || return 1
-    sleep 1  # the colour editor reaches its manual through keys it stuffs at start
     e2e_keys Down
     e2e_wait_for "Satz: 0002/" 3 || return 1
     e2e_bytes $WHEEL_DOWN
@@ -34,7 +35,7 @@ resize_redraws_boxes() {
     e2e_keys Escape
     e2e_wait_for "Anleitung/Handbuch" || return 1
     local full
-    sleep 0.5
+    e2e_wait_still || return 1
     full=$(e2e_capture)
     e2e_tmux resize-window -t main -x 100 -y 30
     e2e_wait_for "Hotkeyfarbe" || return 1
@@ -50,7 +51,8 @@ row_is() { [ "$(colour_row "$1")" = "$2" ]; }
 
 wheel_moves_menu_bar() {
     e2e_wait_for "ANLEITUNG LESEN" || return 1
-    sleep 1  # the menu empties the key buffer when it starts waiting
+    # The items are drawn before the bar: take the rows once the menu is complete.
+    e2e_wait_still || return 1
     local first one first_before one_before
     first=$(row_of "ANLEITUNG LESEN")
     one=$(row_of "1« ")
