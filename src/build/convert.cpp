@@ -148,6 +148,9 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {
         frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));
+        // The listing, the catalog files and the table are flushed once, at the end, before the
+        // cleared attributes are stored.
+        dos::BeginWriteBatch();
         dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
                         dos::Quoted(dir + "RIGON.DIR"));
         frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
@@ -155,17 +158,15 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
-        // One flush for all catalog files, before the cleared attributes are stored.
-        dos::BeginWriteBatch();
         Buffers buffers;
         std::vector<Lengths> lengths(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
             c.ConversionTable.push_back({"TXT\\" + names[i] + ".TXT", "KAT\\" + names[i] + ".KAT", ""});
             ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers, lengths[i]);
         }
-        dos::EndWriteBatch();
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable(lengths);
+        dos::EndWriteBatch();
     }
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.

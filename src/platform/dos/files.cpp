@@ -191,6 +191,9 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
     const bool batch = InWriteBatch();
     if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    // In a batch the bytes go to the disk now, while the next files are made, so that the
+    // batch's one flush at its end finds little left to write. No waiting here.
+    if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) {
@@ -227,6 +230,20 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         return ErrorFromErrno(e);
     }
     NoteHostChange(host);
+    return 0;
+}
+
+int HostWriteUnflushed(const std::string& host, const std::string& bytes) {
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return ErrorFromErrno(errno);
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const bool ok = n == static_cast<ssize_t>(bytes.size());
+    const int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
+    if (::close(fd) != 0 && ok) return ErrorFromErrno(errno);
+    if (!ok) {
+        ::unlink(host.c_str());
+        return ErrorFromErrno(e);
+    }
     return 0;
 }
 

@@ -86,6 +86,8 @@ bool InWriteBatch();
 void NoteBatchWrite(const std::string& host_dir);
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);
+// Writes a whole file without flushing it (a write batch flushes at its end).
+int HostWriteUnflushed(const std::string& host, const std::string& bytes);
 // Bytes used by the files below a host directory (disk-set free space).
 long long HostUsed(const std::string& host_dir);
 // Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
