@@ -1,9 +1,10 @@
 // The filter run: lists TXT\*.TXT through the DOS DIR command into a temporary listing,
-// appends each description file's order lines to a new result file while a progress line per
-// file shows on the screen, and only when that file is complete rotates the old result into
-// the backup and puts the new one in its place.
+// collects each description file's order lines in memory while a progress line per file shows
+// on the screen, writes them to a new result file at once, and only when that file is complete
+// rotates the old result into the backup and puts the new one in its place.
 #include "filter/filter_run.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "filter/dir_listing.h"
@@ -51,31 +52,40 @@ bool RotateResult() {
     return true;
 }
 
+namespace {
+
+// Position of the first CR or LF in [p, end), or end.
+const char* LineEnd(const char* p, const char* end) {
+    const std::size_t rest = static_cast<std::size_t>(end - p);
+    const void* lf = std::memchr(p, '\n', rest);
+    const std::size_t to_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : rest;
+    const void* cr = std::memchr(p, '\r', to_lf);
+    return cr ? static_cast<const char*>(cr) : p + to_lf;
+}
+
+}  // namespace
+
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
                        long& count) {
     count = 0;
     dos::TextReader reader;
     if (!dos::OpenText(dos_path, reader)) return false;
-    out += HeadLine(file_name) + kCrLf + kCrLf;
+    out += HeadLine(file_name);
+    out += kCrLf;
+    out += kCrLf;
     // One pass over the file's bytes; a line ends at CR, LF or CR LF, as when read line by line.
-    const std::string& data = reader.data;
-    const char* const begin = data.data();
-    const std::size_t size = data.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        const std::size_t rest = size - pos;
-        const void* lf = std::memchr(begin + pos, '\n', rest);
-        std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (begin + pos)) : rest;
-        if (const void* cr = std::memchr(begin + pos, '\r', len))
-            len = static_cast<std::size_t>(static_cast<const char*>(cr) - (begin + pos));
-        const std::string_view line(begin + pos, len);
+    const char* p = reader.data.data();
+    const char* const end = p + reader.data.size();
+    while (p < end) {
+        const char* e = LineEnd(p, end);
+        const std::string_view line(p, static_cast<std::size_t>(e - p));
         if (KeepLine(line, kind)) {
             out.append(line);
             out += kCrLf;
             ++count;
         }
-        pos += len;
-        if (pos < size) pos += (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ? 2 : 1;
+        p = e;
+        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
     }
     out += kCrLf;
     return true;
@@ -83,10 +93,16 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
 
 namespace {
 
-// Appends the order lines of every listed file to result; false when a write failed (its
-// error box has shown), which ends the run.
+// The progress lines are drawn as each file is done; the screen is sent to the console at most
+// every kRefreshEvery and once at the end, so a fast run does not wait for its own output.
+constexpr std::chrono::milliseconds kRefreshEvery{40};
+
+// Collects the order lines of every listed file and appends them to result in one write;
+// false when that write failed (its error box has shown), which ends the run.
 bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
+    std::string blocks;
+    auto last_refresh = std::chrono::steady_clock::now();
     for (const ListedFile& file : ListingNames(listing_text)) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
@@ -94,21 +110,21 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
             frame::RaiseError(kBadFileName);
             continue;
         }
-        std::string block;
         long count = 0;
-        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, block, count)) {
+        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count)) {
             kit::PrintLine("", f.TextColour);
             continue;
         }
-        if (!dos::AppendFile(result, block)) {
-            kit::PrintLine("", f.TextColour);
-            return false;
-        }
         std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
         kit::PrintLine(pad + " " + CountText(count), f.TextColour);
-        kit::Refresh();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_refresh >= kRefreshEvery) {
+            kit::Refresh();
+            last_refresh = now;
+        }
     }
-    return true;
+    kit::Refresh();
+    return blocks.empty() || dos::AppendFile(result, blocks);
 }
 
 }  // namespace
@@ -127,8 +143,9 @@ void RunFilter(char kind) {
     dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing));
 
     const std::string fresh = InProgramDir(kNewResultFile);
+    // An empty append probes the new file (its error is caught) without a flush.
     frame::ArmTrap();
-    dos::CreateEmpty(fresh);
+    dos::AppendFile(fresh, "");
     f.ErrorTrap = 0;
     DeleteQuietly(fresh);
 
