@@ -1,7 +1,7 @@
 // The filter run: lists TXT\*.TXT through the DOS DIR command into a temporary listing,
-// collects each description file's order lines in memory while a progress line per file shows
-// on the screen, writes them to a new result file at once, and only when that file is complete
-// rotates the old result into the backup and puts the new one in its place.
+// collects each description file's order lines in a large buffer while a progress line per file
+// shows on the screen, writes them to a new result file in a few large writes, and only when that file is
+// complete rotates the old result into the backup and puts the new one in its place.
 #include "filter/filter_run.h"
 
 #include <chrono>
@@ -97,11 +97,16 @@ namespace {
 // every kRefreshEvery and once at the end, so a fast run does not wait for its own output.
 constexpr std::chrono::milliseconds kRefreshEvery{40};
 
-// Collects the order lines of every listed file and appends them to result in one write;
-// false when that write failed (its error box has shown), which ends the run.
+// The blocks are collected in a buffer of this size and appended to the result when it is
+// full and at the end: a few large writes, and memory that is taken once.
+constexpr std::size_t kBufferBytes = 4 << 20;
+
+// Collects the order lines of every listed file and appends them to result in a few large
+// writes; false when a write failed (its error box has shown), which ends the run.
 bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
     std::string blocks;
+    blocks.reserve(kBufferBytes + (kBufferBytes >> 2));
     auto last_refresh = std::chrono::steady_clock::now();
     for (const ListedFile& file : ListingNames(listing_text)) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
@@ -116,6 +121,13 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
             continue;
         }
         std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
+        if (blocks.size() >= kBufferBytes) {
+            if (!dos::AppendFile(result, blocks)) {
+                kit::PrintLine("", f.TextColour);
+                return false;
+            }
+            blocks.clear();
+        }
         kit::PrintLine(pad + " " + CountText(count), f.TextColour);
         const auto now = std::chrono::steady_clock::now();
         if (now - last_refresh >= kRefreshEvery) {

@@ -170,7 +170,7 @@ int HostRead(const std::string& host, std::string& bytes) {
     return 0;
 }
 
-int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
+int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
     struct stat sb;
     bool exists = false;
     const std::string host = RealTarget(host_in, sb, exists);
@@ -190,7 +190,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     int err = WriteAll(fd, bytes, host);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
     const bool batch = InWriteBatch();
-    if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     // In a batch the bytes go to the disk now, while the next files are made, so that the
     // batch's one flush at its end finds little left to write. No waiting here.
     if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -205,6 +205,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
         NoteBatchWrite(dir);
         return 0;
     }
+    if (!flush) return 0;
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -313,6 +314,17 @@ bool WriteFile(const std::string& dos_path, const std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     if (int err = HostWriteAtomic(host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    if (int err = HostWriteAtomic(host, bytes, false)) {
         Fail(err);
         return false;
     }
