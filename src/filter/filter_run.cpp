@@ -5,7 +5,12 @@
 #include "filter/filter_run.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "filter/dir_listing.h"
 #include "filter/order_lines.h"
@@ -54,41 +59,69 @@ bool RotateResult() {
 
 namespace {
 
-// Position of the first CR or LF in [p, end), or end.
-const char* LineEnd(const char* p, const char* end) {
-    const std::size_t rest = static_cast<std::size_t>(end - p);
-    const void* lf = std::memchr(p, '\n', rest);
-    const std::size_t to_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : rest;
-    const void* cr = std::memchr(p, '\r', to_lf);
-    return cr ? static_cast<const char*>(cr) : p + to_lf;
+constexpr std::size_t kBlock = 32;
+
+// Bit i set for each CR or LF among the n bytes at p (n at most kBlock).
+inline std::uint32_t LineEnds(const char* p, std::size_t n) {
+#if defined(__SSE2__)
+    if (n == kBlock) {
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto low = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(a, lf))));
+        const auto high = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf))));
+        return low | high << 16;
+    }
+#endif
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n') mask |= std::uint32_t{1} << i;
+    return mask;
 }
 
 }  // namespace
 
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count) {
+                       long& count, std::string& data) {
     count = 0;
-    dos::TextReader reader;
-    if (!dos::OpenText(dos_path, reader)) return false;
+    if (!dos::ReadFile(dos_path, data)) return false;
     out += HeadLine(file_name);
     out += kCrLf;
     out += kCrLf;
-    // One pass over the file's bytes; a line ends at CR, LF or CR LF, as when read line by line.
-    const char* p = reader.data.data();
-    const char* const end = p + reader.data.size();
-    while (p < end) {
-        const char* e = LineEnd(p, end);
-        const std::string_view line(p, static_cast<std::size_t>(e - p));
-        if (KeepLine(line, kind)) {
-            out.append(line);
+    // One pass over the file's bytes, 32 at a time: the line ends of each block come as a bit
+    // mask. A line ends at CR, LF or CR LF, as when read line by line.
+    const char* const begin = data.data();
+    const std::size_t size = data.size();
+    std::size_t line = 0;  // where the current line starts
+    const auto take = [&](std::size_t end_of_line) {
+        const std::string_view text(begin + line, end_of_line - line);
+        if (IsOrderLine(text) && (kind == '1' || KeepOrderLine(text, kind))) {
+            out.append(text);
             out += kCrLf;
             ++count;
         }
-        p = e;
-        if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+    };
+    for (std::size_t block = 0; block < size; block += kBlock) {
+        std::uint32_t ends = LineEnds(begin + block, size - block < kBlock ? size - block : kBlock);
+        while (ends) {
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctz(ends));
+            ends &= ends - 1;
+            if (at < line) continue;  // the LF of a CR LF
+            take(at);
+            line = at + ((begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n') ? 2 : 1);
+        }
     }
+    if (line < size) take(size);
     out += kCrLf;
     return true;
+}
+
+bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
+                       long& count) {
+    std::string data;
+    return FilterDescription(dos_path, file_name, kind, out, count, data);
 }
 
 namespace {
@@ -99,13 +132,13 @@ constexpr std::chrono::milliseconds kRefreshEvery{40};
 
 // The blocks are collected in a buffer of this size and appended to the result when it is
 // full and at the end: a few large writes, and memory that is taken once.
-constexpr std::size_t kBufferBytes = 4 << 20;
+constexpr std::size_t kBufferBytes = 1 << 20;
 
 // Collects the order lines of every listed file and appends them to result in a few large
 // writes; false when a write failed (its error box has shown), which ends the run.
 bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
-    std::string blocks;
+    std::string blocks, data;  // taken once for the whole run
     blocks.reserve(kBufferBytes + (kBufferBytes >> 2));
     auto last_refresh = std::chrono::steady_clock::now();
     for (const ListedFile& file : ListingNames(listing_text)) {
@@ -116,7 +149,7 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
             continue;
         }
         long count = 0;
-        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count)) {
+        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count, data)) {
             kit::PrintLine("", f.TextColour);
             continue;
         }

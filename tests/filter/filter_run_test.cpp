@@ -137,4 +137,27 @@ TEST_F(FilterRun, ResultThatCannotBeBackedUpIsKept) {
     EXPECT_EQ(Result(), "alt\r\n");
 }
 
+// Line ends of every kind, at and across the 32-byte blocks the scan takes, against a plain
+// splitter: CR LF, LF, a lone CR, CR CR LF, and a last line without its end.
+TEST_F(FilterRun, LinesEndAtCrLfOrCrLfInAnyBlock) {
+    std::string text;
+    std::vector<std::string> want;
+    const std::string ends[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
+    for (int n = 0; n < 140; ++n) {
+        std::string line = (n % 3 ? "A" : "x") + std::string(static_cast<std::size_t>(n % 37), 'b');
+        text += line + ends[n % 5];
+        if (line[0] == 'A') want.push_back(line);
+    }
+    text += "Z ohne Ende";
+    want.push_back("Z ohne Ende");
+    support::WriteBytes(dir_ / "TXT" / "ENDEN.TXT", text);
+    std::string out;
+    long count = 0;
+    ASSERT_TRUE(filter::FilterDescription("C:\\TXT\\ENDEN.TXT", "ENDEN.TXT", '1', out, count));
+    std::string expected = filter::HeadLine("ENDEN.TXT") + "\r\n\r\n";
+    for (const std::string& line : want) expected += line + "\r\n";
+    EXPECT_EQ(out, expected + "\r\n");
+    EXPECT_EQ(count, static_cast<long>(want.size()));
+}
+
 }  // namespace

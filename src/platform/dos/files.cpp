@@ -140,16 +140,20 @@ long long HostUsed(const std::string& dir) {
 }
 
 int HostRead(const std::string& host, std::string& bytes) {
-    bytes.clear();
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    if (fd < 0) {
+        bytes.clear();
+        return ErrorFromErrno(errno);
+    }
     struct stat sb {};
     if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
         ::close(fd);
+        bytes.clear();
         return 75;
     }
     // Read straight into the string, sized from the file's length (it may still grow or
-    // shrink while being read).
+    // shrink while being read). The old content is not cleared first: a string passed again
+    // for the next file is overwritten, not filled with zeros before.
     std::size_t done = 0;
     bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
     for (;;) {
@@ -299,9 +303,11 @@ long long FileLength(const std::string& dos_path) {
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
-    bytes.clear();
     std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
+    if (ResolveOrFail(dos_path, host)) {
+        bytes.clear();
+        return false;
+    }
     if (int err = HostRead(host, bytes)) {
         Fail(err);
         return false;
