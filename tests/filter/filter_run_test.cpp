@@ -160,4 +160,26 @@ TEST_F(FilterRun, LinesEndAtCrLfOrCrLfInAnyBlock) {
     EXPECT_EQ(count, static_cast<long>(want.size()));
 }
 
+// A result larger than the filter's buffer goes out in several writes: one failing on the way
+// drops the whole new result, and the old result and its backup stay.
+TEST_F(FilterRun, FailedWriteOfALargeResultKeepsTheOldOne) {
+    const std::string line = "A123 Artikel mit einer langen Beschreibung|DM 9,90\r\n";
+    std::string text;
+    while (text.size() < 100000) text += line;
+    for (int i = 0; i < 24; ++i)
+        support::WriteBytes(dir_ / "TXT" / ("GROSS" + std::to_string(10 + i) + ".TXT"), text);
+    support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
+    support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
+    for (int i = 0; i < 4; ++i) console_->Key("\x1b");
+    // The first failing write is the probe of the new file, the second the first full buffer.
+    dos::InjectWriteFaultOn("TALLIMAX.$$$", 61, 1000, 2);
+    filter::RunFilter('1');
+    EXPECT_EQ(Result(), "alt\r\n");
+    EXPECT_EQ(Backup(), "vorher\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.$$$"));
+    filter::RunFilter('1');  // without the fault the same run writes it all
+    EXPECT_GT(Result().size(), 24u * 100000u);
+    EXPECT_EQ(Backup(), "alt\r\n");
+}
+
 }  // namespace
