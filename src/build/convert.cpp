@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -148,6 +149,9 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {
         frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));
+        // The listing, the catalog files and the table are flushed once, at the end, before the
+        // cleared attributes are stored.
+        dos::BeginWriteBatch();
         dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
                         dos::Quoted(dir + "RIGON.DIR"));
         frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
@@ -155,17 +159,15 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
-        // One flush for all catalog files, before the cleared attributes are stored.
-        dos::BeginWriteBatch();
         Buffers buffers;
         std::vector<Lengths> lengths(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
             c.ConversionTable.push_back({"TXT\\" + names[i] + ".TXT", "KAT\\" + names[i] + ".KAT", ""});
             ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers, lengths[i]);
         }
-        dos::EndWriteBatch();
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable(lengths);
+        dos::EndWriteBatch();
     }
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
@@ -212,6 +214,18 @@ std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scram
 
 namespace {
 
+// The coder's output buffer, kept from file to file: it only grows, and is never filled with
+// zeros first (the exact bytes are copied out at the end).
+char* WorkBuffer(std::size_t need) {
+    static std::unique_ptr<char[]> buffer;
+    static std::size_t size = 0;
+    if (size < need) {
+        buffer.reset(new char[need]);
+        size = need;
+    }
+    return buffer.get();
+}
+
 // Appends the coding of a run of n bytes c (n may be 0), in units of at most kMaxRun.
 inline char* PutRun(char* out, unsigned char c, int n) {
     for (; n > detail::kMaxRun; n -= detail::kMaxRun) {
@@ -237,25 +251,33 @@ inline char* PutRun(char* out, unsigned char c, int n) {
 namespace {
 
 // Bit i set for each of the 16 bytes at p that the byte-wise coder must see: control bytes,
-// 255, and the first of three equal bytes in a row (so the bytes p..p+17 are read). The bytes
-// before the lowest set bit code as themselves. Also copies the 16 bytes to out (which has
-// room for them).
+// 255, the first of three equal bytes in a row, and a byte one or two places before a control
+// byte or 255 (which is dropped, so the bytes around it may join into a run). The bytes p..p+17
+// are read. The bytes before the lowest set bit code as themselves, and with no bit set all 16
+// do and no run goes on past them. Also copies the 16 bytes to out (which has room for them).
 inline unsigned PlainCopy(const unsigned char* p, char* out) {
 #if defined(__SSE2__)
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
-    const __m128i k31 = _mm_set1_epi8(31);
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(a, k31), k31);
-    const __m128i ff = _mm_cmpeq_epi8(a, _mm_set1_epi8(static_cast<char>(-1)));
+    // Control bytes and 255 at once: x + 1 (wrapping) is at most 32 exactly for them.
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i k32 = _mm_set1_epi8(32);
+    const auto dropped = [&](__m128i v) {
+        const __m128i w = _mm_add_epi8(v, one);
+        return _mm_cmpeq_epi8(_mm_max_epu8(w, k32), k32);
+    };
     const __m128i triple = _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_cmpeq_epi8(b, c));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, ff), triple)));
+    const __m128i any = _mm_or_si128(_mm_or_si128(dropped(a), dropped(b)), _mm_or_si128(dropped(c), triple));
+    return static_cast<unsigned>(_mm_movemask_epi8(any));
 #else
     std::memcpy(out, p, 16);
+    const auto dropped = [](unsigned char x) { return x < 32 || x == 255; };
     unsigned mask = 0;
     for (int i = 0; i < 16; ++i)
-        if (p[i] < 32 || p[i] == 255 || (p[i] == p[i + 1] && p[i] == p[i + 2])) mask |= 1u << i;
+        if (dropped(p[i]) || dropped(p[i + 1]) || dropped(p[i + 2]) || (p[i] == p[i + 1] && p[i] == p[i + 2]))
+            mask |= 1u << i;
     return mask;
 #endif
 }
@@ -277,21 +299,41 @@ inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, u
     return static_cast<std::size_t>(q - p);
 }
 
-// The fixed substitution over all bytes. Four bytes are read before any is written: the stores
-// could alias the table, so each one made alone would order the next look-up behind it.
-void Substitute(std::string& bytes) {
-    const std::uint8_t* table = detail::kSubstitution.data();
-    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
+// The fixed substitution, two bytes per look-up: the table of all byte pairs (128 KB) is made
+// the first time a scrambled file is coded.
+const std::uint16_t* PairTable() {
+    static const std::unique_ptr<std::uint16_t[]> table = [] {
+        auto t = std::make_unique<std::uint16_t[]>(65536);
+        const std::uint8_t* one = detail::kSubstitution.data();
+        for (unsigned a = 0; a < 256; ++a)
+            for (unsigned b = 0; b < 256; ++b) {
+                const std::uint8_t in[2] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)};
+                const std::uint8_t out[2] = {one[a], one[b]};
+                std::uint16_t key, value;
+                std::memcpy(&key, in, 2);
+                std::memcpy(&value, out, 2);
+                t[key] = value;
+            }
+        return t;
+    }();
+    return table.get();
+}
+
+// The fixed substitution over all bytes, eight at a time: four pair look-ups per word.
+void Substitute(char* p, std::size_t n) {
+    const std::uint16_t* pairs = PairTable();
     std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const unsigned char a0 = p[i], a1 = p[i + 1], a2 = p[i + 2], a3 = p[i + 3];
-        p[i] = table[a0];
-        p[i + 1] = table[a1];
-        p[i + 2] = table[a2];
-        p[i + 3] = table[a3];
+    for (; i + 8 <= n; i += 8) {
+        // Each 16-bit lane of the word is a pair of bytes as stored, whatever the byte order.
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const std::uint64_t v =
+            std::uint64_t{pairs[w & 0xFFFF]} | std::uint64_t{pairs[(w >> 16) & 0xFFFF]} << 16 |
+            std::uint64_t{pairs[(w >> 32) & 0xFFFF]} << 32 | std::uint64_t{pairs[w >> 48]} << 48;
+        std::memcpy(p + i, &v, 8);
     }
-    for (; i < n; ++i) p[i] = table[p[i]];
+    const std::uint8_t* one = detail::kSubstitution.data();
+    for (; i < n; ++i) p[i] = static_cast<char>(one[static_cast<unsigned char>(p[i])]);
 }
 
 }  // namespace
@@ -303,11 +345,11 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* end = p + size;
     // A line of n bytes codes into at most n + 3 bytes (a leading tab: 8 blanks in 2 bytes)
-    // plus its record end, so twice the input and 4 per line always suffice. The buffer only
-    // grows: a caller that passes the same string for many files allocates it once.
+    // plus its record end, so twice the input and 4 per line always suffice. A caller that
+    // passes the same string for many files allocates it once.
     const std::size_t need = 2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 8;
-    if (bytes.size() < need) bytes.resize(need);
-    char* out = bytes.data();
+    char* const start = WorkBuffer(need);
+    char* out = start;
     long records = 0;
     while (p < end && records < kMaxDescriptionLines) {
         // One line: leading tabs become blanks, other control bytes and 255 are dropped, runs
@@ -324,7 +366,12 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
                 out = PutRun(out, run_byte, run);
                 run = 0;
                 const unsigned mask = PlainCopy(p, out);
-                const int plain = mask ? __builtin_ctz(mask) : 16;
+                if (mask == 0) {  // all 16 as they are, nothing pending
+                    out += 16;
+                    p += 16;
+                    continue;
+                }
+                const int plain = __builtin_ctz(mask);
                 if (plain >= 2) {
                     run_byte = p[plain - 1];
                     run = p[plain - 2] == run_byte ? 2 : 1;
@@ -359,8 +406,9 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
         ++records;
         if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    if (scrambled) Substitute(bytes);
+    const std::size_t length = static_cast<std::size_t>(out - start);
+    if (scrambled) Substitute(start, length);
+    bytes.assign(start, length);
     return records;
 }
 

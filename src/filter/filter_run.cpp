@@ -1,10 +1,16 @@
 // The filter run: lists TXT\*.TXT through the DOS DIR command into a temporary listing,
-// appends each description file's order lines to a new result file while a progress line per
-// file shows on the screen, and only when that file is complete rotates the old result into
-// the backup and puts the new one in its place.
+// collects each description file's order lines in a large buffer while a progress line per file
+// shows on the screen, writes them to a new result file in a few large writes, and only when that file is
+// complete rotates the old result into the backup and puts the new one in its place.
 #include "filter/filter_run.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "filter/dir_listing.h"
 #include "filter/order_lines.h"
@@ -51,42 +57,90 @@ bool RotateResult() {
     return true;
 }
 
+namespace {
+
+constexpr std::size_t kBlock = 32;
+
+// Bit i set for each CR or LF among the n bytes at p (n at most kBlock).
+inline std::uint32_t LineEnds(const char* p, std::size_t n) {
+#if defined(__SSE2__)
+    if (n == kBlock) {
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto low = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(a, lf))));
+        const auto high = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf))));
+        return low | high << 16;
+    }
+#endif
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] == '\r' || p[i] == '\n') mask |= std::uint32_t{1} << i;
+    return mask;
+}
+
+}  // namespace
+
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count) {
+                       long& count, std::string& data) {
     count = 0;
-    dos::TextReader reader;
-    if (!dos::OpenText(dos_path, reader)) return false;
-    out += HeadLine(file_name) + kCrLf + kCrLf;
-    // One pass over the file's bytes; a line ends at CR, LF or CR LF, as when read line by line.
-    const std::string& data = reader.data;
+    if (!dos::ReadFile(dos_path, data)) return false;
+    out += HeadLine(file_name);
+    out += kCrLf;
+    out += kCrLf;
+    // One pass over the file's bytes, 32 at a time: the line ends of each block come as a bit
+    // mask. A line ends at CR, LF or CR LF, as when read line by line.
     const char* const begin = data.data();
     const std::size_t size = data.size();
-    std::size_t pos = 0;
-    while (pos < size) {
-        const std::size_t rest = size - pos;
-        const void* lf = std::memchr(begin + pos, '\n', rest);
-        std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - (begin + pos)) : rest;
-        if (const void* cr = std::memchr(begin + pos, '\r', len))
-            len = static_cast<std::size_t>(static_cast<const char*>(cr) - (begin + pos));
-        const std::string_view line(begin + pos, len);
-        if (KeepLine(line, kind)) {
-            out.append(line);
+    std::size_t line = 0;  // where the current line starts
+    const auto take = [&](std::size_t end_of_line) {
+        const std::string_view text(begin + line, end_of_line - line);
+        if (IsOrderLine(text) && (kind == '1' || KeepOrderLine(text, kind))) {
+            out.append(text);
             out += kCrLf;
             ++count;
         }
-        pos += len;
-        if (pos < size) pos += (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ? 2 : 1;
+    };
+    for (std::size_t block = 0; block < size; block += kBlock) {
+        std::uint32_t ends = LineEnds(begin + block, size - block < kBlock ? size - block : kBlock);
+        while (ends) {
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctz(ends));
+            ends &= ends - 1;
+            if (at < line) continue;  // the LF of a CR LF
+            take(at);
+            line = at + ((begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n') ? 2 : 1);
+        }
     }
+    if (line < size) take(size);
     out += kCrLf;
     return true;
 }
 
+bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
+                       long& count) {
+    std::string data;
+    return FilterDescription(dos_path, file_name, kind, out, count, data);
+}
+
 namespace {
 
-// Appends the order lines of every listed file to result; false when a write failed (its
-// error box has shown), which ends the run.
+// The progress lines are drawn as each file is done; the screen is sent to the console at most
+// every kRefreshEvery and once at the end, so a fast run does not wait for its own output.
+constexpr std::chrono::milliseconds kRefreshEvery{40};
+
+// The blocks are collected in a buffer of this size and appended to the result when it is
+// full and at the end: a few large writes, and memory that is taken once.
+constexpr std::size_t kBufferBytes = 1 << 20;
+
+// Collects the order lines of every listed file and appends them to result in a few large
+// writes; false when a write failed (its error box has shown), which ends the run.
 bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
+    std::string blocks, data;  // taken once for the whole run
+    blocks.reserve(kBufferBytes + (kBufferBytes >> 2));
+    auto last_refresh = std::chrono::steady_clock::now();
     for (const ListedFile& file : ListingNames(listing_text)) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
@@ -94,21 +148,28 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
             frame::RaiseError(kBadFileName);
             continue;
         }
-        std::string block;
         long count = 0;
-        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, block, count)) {
+        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count, data)) {
             kit::PrintLine("", f.TextColour);
             continue;
         }
-        if (!dos::AppendFile(result, block)) {
-            kit::PrintLine("", f.TextColour);
-            return false;
-        }
         std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
+        if (blocks.size() >= kBufferBytes) {
+            if (!dos::AppendFile(result, blocks)) {
+                kit::PrintLine("", f.TextColour);
+                return false;
+            }
+            blocks.clear();
+        }
         kit::PrintLine(pad + " " + CountText(count), f.TextColour);
-        kit::Refresh();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_refresh >= kRefreshEvery) {
+            kit::Refresh();
+            last_refresh = now;
+        }
     }
-    return true;
+    kit::Refresh();
+    return blocks.empty() || dos::AppendFile(result, blocks);
 }
 
 }  // namespace
@@ -127,8 +188,9 @@ void RunFilter(char kind) {
     dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing));
 
     const std::string fresh = InProgramDir(kNewResultFile);
+    // An empty append probes the new file (its error is caught) without a flush.
     frame::ArmTrap();
-    dos::CreateEmpty(fresh);
+    dos::AppendFile(fresh, "");
     f.ErrorTrap = 0;
     DeleteQuietly(fresh);
 

@@ -16,11 +16,14 @@ inline constexpr const char* kManualFile = "TALLIMAX.ANL";
 // are no error). False when a result file is still in place afterwards.
 bool RotateResult();
 
-// Reads one description file line by line and appends its block (head line, empty line, the
+// Reads one description file and appends its block (head line, empty line, the
 // kept order lines, empty line) to out; count receives the number of lines kept. False, with
 // the error reported, when the file cannot be read.
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
                        long& count);
+// The same with the buffer the file is read into, kept by a caller that reads many files.
+bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
+                       long& count, std::string& data);
 
 // Appends the blocks of the description files TXT\<name> named in a DIR listing to the result
 // file, with a progress line per file. A name that is no valid DOS name, and a file that cannot

@@ -4,27 +4,24 @@
 
 namespace filter {
 
-bool IsOrderLine(std::string_view line) {
-    if (line.empty()) return false;
-    unsigned char c = static_cast<unsigned char>(line[0]);
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+bool KeepLine(std::string_view line, char kind) {
+    return IsOrderLine(line) && KeepOrderLine(line, kind);
 }
 
-bool KeepLine(std::string_view line, char kind) {
-    if (!IsOrderLine(line)) return false;
-    const bool article = line.find("|DM") != std::string_view::npos;
-    const bool hd = line.find("|HD") != std::string_view::npos;
+bool KeepOrderLine(std::string_view line, char kind) {
+    // Each kind looks only for the marks it needs.
+    const auto has = [line](const char* mark) { return line.find(mark) != std::string_view::npos; };
     switch (kind) {
         case '1':
             return true;
         case '2':
-            return !article;
+            return !has("|DM");
         case '3':
-            return article;
+            return has("|DM");
         case '4':
-            return !article && !hd;
+            return !has("|DM") && !has("|HD");
         case '5':
-            return hd;
+            return has("|HD");
         default:
             return false;
     }

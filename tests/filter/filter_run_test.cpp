@@ -137,4 +137,49 @@ TEST_F(FilterRun, ResultThatCannotBeBackedUpIsKept) {
     EXPECT_EQ(Result(), "alt\r\n");
 }
 
+// Line ends of every kind, at and across the 32-byte blocks the scan takes, against a plain
+// splitter: CR LF, LF, a lone CR, CR CR LF, and a last line without its end.
+TEST_F(FilterRun, LinesEndAtCrLfOrCrLfInAnyBlock) {
+    std::string text;
+    std::vector<std::string> want;
+    const std::string ends[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
+    for (int n = 0; n < 140; ++n) {
+        std::string line = (n % 3 ? "A" : "x") + std::string(static_cast<std::size_t>(n % 37), 'b');
+        text += line + ends[n % 5];
+        if (line[0] == 'A') want.push_back(line);
+    }
+    text += "Z ohne Ende";
+    want.push_back("Z ohne Ende");
+    support::WriteBytes(dir_ / "TXT" / "ENDEN.TXT", text);
+    std::string out;
+    long count = 0;
+    ASSERT_TRUE(filter::FilterDescription("C:\\TXT\\ENDEN.TXT", "ENDEN.TXT", '1', out, count));
+    std::string expected = filter::HeadLine("ENDEN.TXT") + "\r\n\r\n";
+    for (const std::string& line : want) expected += line + "\r\n";
+    EXPECT_EQ(out, expected + "\r\n");
+    EXPECT_EQ(count, static_cast<long>(want.size()));
+}
+
+// A result larger than the filter's buffer goes out in several writes: one failing on the way
+// drops the whole new result, and the old result and its backup stay.
+TEST_F(FilterRun, FailedWriteOfALargeResultKeepsTheOldOne) {
+    const std::string line = "A123 Artikel mit einer langen Beschreibung|DM 9,90\r\n";
+    std::string text;
+    while (text.size() < 100000) text += line;
+    for (int i = 0; i < 24; ++i)
+        support::WriteBytes(dir_ / "TXT" / ("GROSS" + std::to_string(10 + i) + ".TXT"), text);
+    support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
+    support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
+    for (int i = 0; i < 4; ++i) console_->Key("\x1b");
+    // The first failing write is the probe of the new file, the second the first full buffer.
+    dos::InjectWriteFaultOn("TALLIMAX.$$$", 61, 1000, 2);
+    filter::RunFilter('1');
+    EXPECT_EQ(Result(), "alt\r\n");
+    EXPECT_EQ(Backup(), "vorher\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.$$$"));
+    filter::RunFilter('1');  // without the fault the same run writes it all
+    EXPECT_GT(Result().size(), 24u * 100000u);
+    EXPECT_EQ(Backup(), "alt\r\n");
+}
+
 }  // namespace

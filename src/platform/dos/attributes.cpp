@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "platform/dos/state.h"
 
@@ -46,8 +49,8 @@ Records Load(const std::string& dir) {
     return r;
 }
 
-// Writes the records of the files that still exist, beside and then over the old file.
-int Save(const std::string& dir, const Records& r) {
+// The lines of the records of the files that still exist.
+std::string RecordLines(const std::string& dir, const Records& r) {
     std::string out;
     for (const auto& [name, rec] : r) {
         struct stat sb;
@@ -59,6 +62,12 @@ int Save(const std::string& dir, const Records& r) {
                       rec.archive ? 1 : 0);
         out += head + name + "\n";
     }
+    return out;
+}
+
+// Writes the records beside and then over the old file.
+int Save(const std::string& dir, const Records& r) {
+    const std::string out = RecordLines(dir, r);
     std::string path = AttrPath(dir);
     if (out.empty()) {
         if (::unlink(path.c_str()) == 0) NoteHostChange(path);
@@ -204,15 +213,40 @@ void EndWriteBatch() {
     if (g_batch.depth == 0 || --g_batch.depth > 0) return;
     Batch done = std::move(g_batch);
     g_batch = Batch{};
-    // The files first (one flush of each file system written to), then the records.
+    // The new records go beside the old ones first; one flush of each file system written to
+    // then puts the files and the new records on disk together, and only after it do the new
+    // records replace the old. So a record never names a file state the disk does not hold, and
+    // the batch needs no flush of its own for the records.
+    std::vector<std::pair<std::string, std::string>> staged;  // new records file, records file
+    for (const std::string& dir : done.changed) {
+        const std::string out = RecordLines(dir, done.records[dir]);
+        const std::string path = AttrPath(dir);
+        if (out.empty()) {
+            if (::unlink(path.c_str()) == 0) NoteHostChange(path);
+            continue;
+        }
+        const std::string fresh = path + ".new";
+        if (int err = HostWriteUnflushed(fresh, out)) {
+            Fail(err);
+            continue;
+        }
+        staged.emplace_back(fresh, path);
+        done.written_dirs.insert(dir);
+    }
     for (const std::string& dir : done.written_dirs) {
         int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
         ::syncfs(fd);
         ::close(fd);
     }
-    for (const std::string& dir : done.changed)
-        if (int err = Save(dir, done.records[dir])) Fail(err);
+    for (const auto& [fresh, path] : staged) {
+        if (::rename(fresh.c_str(), path.c_str()) != 0) {
+            Fail(ErrorFromErrno(errno));
+            ::unlink(fresh.c_str());
+            continue;
+        }
+        NoteHostChange(path);
+    }
 }
 
 }  // namespace dos

@@ -58,7 +58,7 @@ void Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
     if (cl.append)
         AppendFile(cl.out, out);
     else
-        WriteFile(cl.out, out);
+        WriteCommandOutput(cl.out, out);
 }
 
 using Builtin = int (*)(const Args&, std::string&);

@@ -140,16 +140,20 @@ long long HostUsed(const std::string& dir) {
 }
 
 int HostRead(const std::string& host, std::string& bytes) {
-    bytes.clear();
     int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    if (fd < 0) {
+        bytes.clear();
+        return ErrorFromErrno(errno);
+    }
     struct stat sb {};
     if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
         ::close(fd);
+        bytes.clear();
         return 75;
     }
     // Read straight into the string, sized from the file's length (it may still grow or
-    // shrink while being read).
+    // shrink while being read). The old content is not cleared first: a string passed again
+    // for the next file is overwritten, not filled with zeros before.
     std::size_t done = 0;
     bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
     for (;;) {
@@ -170,7 +174,7 @@ int HostRead(const std::string& host, std::string& bytes) {
     return 0;
 }
 
-int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
+int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
     struct stat sb;
     bool exists = false;
     const std::string host = RealTarget(host_in, sb, exists);
@@ -190,7 +194,10 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
     int err = WriteAll(fd, bytes, host);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
     const bool batch = InWriteBatch();
-    if (!err && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    // In a batch the bytes go to the disk now, while the next files are made, so that the
+    // batch's one flush at its end finds little left to write. No waiting here.
+    if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) {
@@ -202,6 +209,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes) {
         NoteBatchWrite(dir);
         return 0;
     }
+    if (!flush) return 0;
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -227,6 +235,20 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         return ErrorFromErrno(e);
     }
     NoteHostChange(host);
+    return 0;
+}
+
+int HostWriteUnflushed(const std::string& host, const std::string& bytes) {
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return ErrorFromErrno(errno);
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const bool ok = n == static_cast<ssize_t>(bytes.size());
+    const int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
+    if (::close(fd) != 0 && ok) return ErrorFromErrno(errno);
+    if (!ok) {
+        ::unlink(host.c_str());
+        return ErrorFromErrno(e);
+    }
     return 0;
 }
 
@@ -281,9 +303,11 @@ long long FileLength(const std::string& dos_path) {
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
-    bytes.clear();
     std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
+    if (ResolveOrFail(dos_path, host)) {
+        bytes.clear();
+        return false;
+    }
     if (int err = HostRead(host, bytes)) {
         Fail(err);
         return false;
@@ -296,6 +320,17 @@ bool WriteFile(const std::string& dos_path, const std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     if (int err = HostWriteAtomic(host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
+    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
+    std::string host;
+    if (ResolveOrFail(dos_path, host)) return false;
+    if (int err = HostWriteAtomic(host, bytes, false)) {
         Fail(err);
         return false;
     }

@@ -79,13 +79,19 @@ void ForgetHostPaths();
 // ---- Files (files.cpp) -------------------------------------------------------------------------
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
 int HostRead(const std::string& host, std::string& bytes);
-int HostWriteAtomic(const std::string& host, const std::string& bytes);
+// flush false: the new file replaces the old one completely, but neither is flushed to disk.
+int HostWriteAtomic(const std::string& host, const std::string& bytes, bool flush = true);
+// The output of a command line's "> file": replaced as a whole, not flushed (as a command
+// processor's redirection never flushes).
+bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes);
 // While a write batch is open, HostWriteAtomic leaves the flush to its end: the directory of
 // each file written so is noted here.
 bool InWriteBatch();
 void NoteBatchWrite(const std::string& host_dir);
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);
+// Writes a whole file without flushing it (a write batch flushes at its end).
+int HostWriteUnflushed(const std::string& host, const std::string& bytes);
 // Bytes used by the files below a host directory (disk-set free space).
 long long HostUsed(const std::string& host_dir);
 // Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
