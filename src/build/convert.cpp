@@ -226,6 +226,17 @@ char* WorkBuffer(std::size_t need) {
     return buffer.get();
 }
 
+// A line with control bytes, cleaned before it is coded (kept from line to line).
+unsigned char* CleanBuffer(std::size_t need) {
+    static std::unique_ptr<unsigned char[]> buffer;
+    static std::size_t size = 0;
+    if (size < need) {
+        buffer.reset(new unsigned char[need]);
+        size = need;
+    }
+    return buffer.get();
+}
+
 // Appends the coding of a run of n bytes c (n may be 0), in units of at most kMaxRun.
 inline char* PutRun(char* out, unsigned char c, int n) {
     for (; n > detail::kMaxRun; n -= detail::kMaxRun) {
@@ -250,38 +261,6 @@ inline char* PutRun(char* out, unsigned char c, int n) {
 
 namespace {
 
-// Bit i set for each of the 16 bytes at p that the byte-wise coder must see: control bytes,
-// 255, the first of three equal bytes in a row, and a byte one or two places before a control
-// byte or 255 (which is dropped, so the bytes around it may join into a run). The bytes p..p+17
-// are read. The bytes before the lowest set bit code as themselves, and with no bit set all 16
-// do and no run goes on past them. Also copies the 16 bytes to out (which has room for them).
-inline unsigned PlainCopy(const unsigned char* p, char* out) {
-#if defined(__SSE2__)
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
-    // Control bytes and 255 at once: x + 1 (wrapping) is at most 32 exactly for them.
-    const __m128i one = _mm_set1_epi8(1);
-    const __m128i k32 = _mm_set1_epi8(32);
-    const auto dropped = [&](__m128i v) {
-        const __m128i w = _mm_add_epi8(v, one);
-        return _mm_cmpeq_epi8(_mm_max_epu8(w, k32), k32);
-    };
-    const __m128i triple = _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_cmpeq_epi8(b, c));
-    const __m128i any = _mm_or_si128(_mm_or_si128(dropped(a), dropped(b)), _mm_or_si128(dropped(c), triple));
-    return static_cast<unsigned>(_mm_movemask_epi8(any));
-#else
-    std::memcpy(out, p, 16);
-    const auto dropped = [](unsigned char x) { return x < 32 || x == 255; };
-    unsigned mask = 0;
-    for (int i = 0; i < 16; ++i)
-        if (dropped(p[i]) || dropped(p[i + 1]) || dropped(p[i + 2]) || (p[i] == p[i + 1] && p[i] == p[i + 2]))
-            mask |= 1u << i;
-    return mask;
-#endif
-}
-
 // Number of bytes equal to c from p on (at most end - p).
 inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, unsigned char c) {
     const unsigned char* q = p;
@@ -297,6 +276,62 @@ inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, u
 #endif
     while (q < end && *q == c) ++q;
     return static_cast<std::size_t>(q - p);
+}
+
+inline bool Dropped(unsigned char c) {
+    return c < 32 || c == 255;
+}
+
+// Codes clean bytes (32..254) from p until the first control byte or 255, or until limit;
+// returns where it stopped. Bytes p..read_limit may be read (at most 17 past a block). Plain
+// text goes out 16 bytes at a time: a block is stored whole, and only the position of its first
+// control byte or first start of three equal bytes matters. A run found so is maximal: its byte
+// differs from the one before it (else that one had started three equal bytes already).
+inline const unsigned char* PackSpan(const unsigned char* p, const unsigned char* limit,
+                                     const unsigned char* read_limit, char*& out_ref) {
+    char* out = out_ref;
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i k32 = _mm_set1_epi8(32);
+    while (read_limit - p >= 18) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), a);
+        // Control bytes and 255 at once: x + 1 (wrapping) is at most 32 exactly for them. A
+        // triple reaching into a control byte starts with one, so its bit is set anyway.
+        const __m128i w = _mm_add_epi8(a, one);
+        const __m128i dropped = _mm_cmpeq_epi8(_mm_max_epu8(w, k32), k32);
+        const __m128i triple = _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_cmpeq_epi8(b, c));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(dropped, triple)));
+        if (mask == 0) {
+            out += 16;
+            p += 16;
+            continue;
+        }
+        const unsigned k = static_cast<unsigned>(__builtin_ctz(mask));
+        out += k;
+        p += k;
+        if (Dropped(*p) || p >= limit) break;
+        const unsigned char byte = *p;
+        const std::size_t n = 3 + RunLength(p + 3, limit, byte);
+        out = PutRun(out, byte, static_cast<int>(n));
+        p += n;
+    }
+#endif
+    while (p < limit && !Dropped(*p)) {
+        const unsigned char byte = *p;
+        if (limit - p >= 3 && p[1] == byte && p[2] == byte) {
+            const std::size_t n = 3 + RunLength(p + 3, limit, byte);
+            out = PutRun(out, byte, static_cast<int>(n));
+            p += n;
+        } else {
+            *out++ = static_cast<char>(byte);
+            ++p;
+        }
+    }
+    out_ref = out;
+    return p < limit ? p : limit;
 }
 
 // The fixed substitution, two bytes per look-up: the table of all byte pairs (128 KB) is made
@@ -347,61 +382,41 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
     // A line of n bytes codes into at most n + 3 bytes (a leading tab: 8 blanks in 2 bytes)
     // plus its record end, so twice the input and 4 per line always suffice. A caller that
     // passes the same string for many files allocates it once.
-    const std::size_t need = 2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 8;
+    const std::size_t need = 2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 32;
     char* const start = WorkBuffer(need);
     char* out = start;
     long records = 0;
+    const auto* readable = reinterpret_cast<const unsigned char*>(text.data()) + text.size();
     while (p < end && records < kMaxDescriptionLines) {
-        // One line: leading tabs become blanks, other control bytes and 255 are dropped, runs
-        // of equal bytes are counted as they come; CR, LF or CR LF ends it. The pending run is
-        // run_byte, run times; it is written when another byte comes.
-        int run = 0;
-        unsigned char run_byte = ' ';
-        for (; p < end && *p == '\t'; ++p) run += 8;
-        while (p < end) {
-            // Plain text, 16 bytes at a time, from a byte that ends the pending run: the bytes
-            // before the first one the byte-wise coder must see go out as they are, except the
-            // last one or two, which become the pending run (the next bytes may continue it).
-            if (end - p >= 18 && *p >= 32 && *p != 255 && (run == 0 || *p != run_byte)) {
-                out = PutRun(out, run_byte, run);
-                run = 0;
-                const unsigned mask = PlainCopy(p, out);
-                if (mask == 0) {  // all 16 as they are, nothing pending
-                    out += 16;
-                    p += 16;
-                    continue;
-                }
-                const int plain = __builtin_ctz(mask);
-                if (plain >= 2) {
-                    run_byte = p[plain - 1];
-                    run = p[plain - 2] == run_byte ? 2 : 1;
-                    out += plain - run;
-                    p += plain;
-                    continue;
-                }
-            }
-            const unsigned char c = *p;
-            if (c < 32) {
-                if (c == '\r' || c == '\n') break;
-                ++p;
-                continue;
-            }
-            ++p;
-            if (c == 255) continue;
-            if (c == run_byte && run > 0) {
-                const std::size_t more = RunLength(p, end, c);
-                run += 1 + static_cast<int>(more);
-                p += more;
-                continue;
-            }
-            if (run == 1)
-                *out++ = static_cast<char>(run_byte);  // the common case: a byte on its own
-            else
-                out = PutRun(out, run_byte, run);
-            run_byte = c;
-            run = 1;
+        // A line of plain text codes straight from the input. A line with a tab, another
+        // control byte or 255 is cleaned first (leading tabs become blanks, the rest dropped,
+        // so the bytes around a dropped one may join into a run) and then coded.
+        const unsigned char* const line = p;
+        char* const line_out = out;
+        if (*p == '\t') {
+            // Leading tabs: 8 blanks each, joined with the blanks after them into one run.
+            int blanks = 0;
+            for (; p < end && *p == '\t'; ++p) blanks += 8;
+            const std::size_t more = RunLength(p, end, ' ');
+            p += more;
+            out = PutRun(out, ' ', blanks + static_cast<int>(more));
         }
-        out = PutRun(out, run_byte, run);
+        p = PackSpan(p, end, readable, out);
+        if (p < end && *p != '\r' && *p != '\n') {
+            // Rare: a control byte or 255 inside the line. The line is cleaned first (leading
+            // tabs become blanks, the rest dropped, so the bytes around a dropped one may join
+            // into a run) and then coded.
+            out = line_out;
+            const unsigned char* stop = p;
+            while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+            unsigned char* const c = CleanBuffer(8 * static_cast<std::size_t>(stop - line) + 18);
+            unsigned char* q = c;
+            for (p = line; p < stop && *p == '\t'; ++p, q += 8) std::memset(q, ' ', 8);
+            for (; p < stop; ++p)
+                if (!Dropped(*p)) *q++ = *p;
+            std::memset(q, '\r', 18);  // stops the coder, and lets it read whole blocks
+            PackSpan(c, q, q + 18, out);
+        }
         *out++ = kRecordEnd;
         ++records;
         if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;

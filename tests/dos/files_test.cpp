@@ -25,6 +25,26 @@ TEST_F(DosTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Get("RIGON.DAT"), "new");
 }
 
+// A new file is written in place; a write failing part-way removes it again, inside and
+// outside a write batch, and the name stays free for the next write.
+TEST_F(DosTest, FailedWriteOfANewFileLeavesNoFile) {
+    for (bool batch : {false, true}) {
+        for (long long after : {0LL, 7LL}) {
+            Errors().clear();
+            if (batch) dos::BeginWriteBatch();
+            dos::InjectWriteFault(61, after);
+            EXPECT_FALSE(dos::WriteFile("D:\\NEW.KAT", "new catalog bytes"));
+            if (batch) dos::EndWriteBatch();
+            EXPECT_EQ(Errors(), std::vector<int>{61});
+            EXPECT_FALSE(dos::FileExists("D:\\NEW.KAT"));
+            EXPECT_TRUE(Names().empty()) << "nothing left behind, batch " << batch << " after " << after;
+        }
+    }
+    EXPECT_TRUE(dos::WriteFile("D:\\NEW.KAT", "bytes"));
+    EXPECT_EQ(Get("NEW.KAT"), "bytes");
+    EXPECT_EQ(Names(), std::vector<std::string>{"NEW.KAT"});
+}
+
 TEST_F(DosTest, FaultCountAndOtherWrites) {
     Put("LOG.TXT", "a");
     dos::InjectWriteFault(61, 1, 2);

@@ -87,6 +87,22 @@ mode_t NewFileMode() {
     return mode;
 }
 
+// After a file in dir was written: its directory entry goes to the disk now, or with the
+// batch's flush at its end, or (flush false) whenever the system writes it.
+int FinishWrite(const std::string& dir, bool flush, bool batch) {
+    if (batch) {
+        NoteBatchWrite(dir);
+        return 0;
+    }
+    if (!flush) return 0;
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
 int ResolveOrFail(const std::string& dos_path, std::string& host) {
     if (int err = Resolve(dos_path, host)) {
         Fail(err);
@@ -186,6 +202,27 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool f
     if (int err = CheckCapacity(host, exists ? sb.st_size : 0, static_cast<long long>(bytes.size())))
         return err;
     std::string dir = HostDirName(host);
+    const bool batch = InWriteBatch();
+    if (!exists) {
+        // No old file to keep: the new one is written in place, and removed again when the
+        // write fails, so no part of it stays behind. A name that appeared meanwhile (EEXIST)
+        // takes the way through a file beside it.
+        const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            int err = WriteAll(fd, bytes, host);
+            if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+            if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+            if (err) ::unlink(host.c_str());
+            NoteHostChange(host);
+            if (err) return err;
+            return FinishWrite(dir, flush, batch);
+        }
+        if (errno != EEXIST) return ErrorFromErrno(errno);
+        if (::lstat(host.c_str(), &sb) != 0) return ErrorFromErrno(errno);
+        if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return 75;
+        exists = true;
+    }
     std::string tmpl = (dir == "/" ? "" : dir) + "/." + HostBaseName(host) + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -193,7 +230,6 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool f
     if (fd < 0) return ErrorFromErrno(errno);
     int err = WriteAll(fd, bytes, host);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
-    const bool batch = InWriteBatch();
     if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     // In a batch the bytes go to the disk now, while the next files are made, so that the
     // batch's one flush at its end finds little left to write. No waiting here.
@@ -205,17 +241,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool f
         return err;
     }
     NoteHostChange(host);
-    if (batch) {
-        NoteBatchWrite(dir);
-        return 0;
-    }
-    if (!flush) return 0;
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return 0;
+    return FinishWrite(dir, flush, batch);
 }
 
 int HostWritePlain(const std::string& host, const std::string& bytes) {
