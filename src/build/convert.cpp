@@ -99,22 +99,24 @@ void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buf
     const std::string dir = frame::F().ProgramDir;
     const std::string source = dir + entry.SourcePath;
     const std::string target = dir + entry.TargetPath;
-    int attributes = 0;
-    if (!dos::FileExists(source) || !dos::GetAttributes(source, attributes)) return;
-    if (mode == 2) attributes = 32;
+    // Each file is looked up once; reading it, writing its catalog file and clearing its
+    // attribute use what was found.
+    const dos::FileRef source_file = dos::LookUpFile(source, mode != 2);
+    if (!source_file.exists) return;
+    int attributes = mode == 2 ? 32 : source_file.attributes;
     if (attributes != 32) return;  // archive alone: changed since the last run, and a plain file
 
     StatusRow(6, T(kSourceText) + source);
     StatusRow(7, "");
-    if (!dos::ReadFile(source, buffers.text)) return;
+    if (!dos::ReadFile(source_file, buffers.text)) return;
     const long records = CatalogFromText(buffers.text, scrambled, buffers.bytes);
     StatusRow(7, T(kTargetText) + target);
     // The new catalog file replaces the old one only when it was written completely; a failed
     // write shows its error and keeps the archive attribute, so the next run tries again.
-    if (!dos::WriteFile(target, buffers.bytes)) return;
+    if (!dos::WriteFile(dos::LookUpFile(target), buffers.bytes)) return;
     entry.Records = std::to_string(records);
     lengths = {static_cast<long long>(buffers.text.size()), static_cast<long long>(buffers.bytes.size())};
-    dos::SetAttributes(source, 0);
+    dos::SetAttributes(source_file, 0);
 }
 
 void WriteComparisonTable(const std::vector<Lengths>& lengths) {

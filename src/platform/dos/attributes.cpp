@@ -123,11 +123,14 @@ bool GetAttributes(const std::string& dos_path, int& attributes) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    attributes = AttributesOf(host, sb);
+    return true;
+}
+
+int AttributesOf(const std::string& host, const struct stat& sb) {
+    int attributes = 0;
     if (!(sb.st_mode & S_IWUSR)) attributes |= 1;
-    if (S_ISDIR(sb.st_mode)) {
-        attributes |= 16;
-        return true;
-    }
+    if (S_ISDIR(sb.st_mode)) return attributes | 16;
     Records local;
     const Records& r = RecordsOf(HostDirName(host), local);
     auto it = r.find(HostBaseName(host));
@@ -135,6 +138,27 @@ bool GetAttributes(const std::string& dos_path, int& attributes) {
     if (it == r.end() || it->second.archive || it->second.sec != now.sec || it->second.nsec != now.nsec ||
         it->second.size != now.size)
         attributes |= 32;
+    return attributes;
+}
+
+bool SetAttributes(const FileRef& file, int attributes) {
+    // A change of the read-only bit needs the file's mode now: the path form does it.
+    const bool read_only = (file.mode & S_IWUSR) == 0;
+    if (file.host.empty() || !file.exists || read_only != ((attributes & 1) != 0))
+        return SetAttributes(file.dos_path, attributes);
+    const std::string dir = HostDirName(file.host);
+    Records local;
+    Records& r = RecordsOf(dir, local);
+    Record rec;
+    rec.sec = file.mtime_sec;
+    rec.nsec = file.mtime_nsec;
+    rec.size = file.length;
+    rec.archive = (attributes & 32) != 0;
+    r[HostBaseName(file.host)] = rec;
+    if (int err = Store(dir, r)) {
+        Fail(err);
+        return false;
+    }
     return true;
 }
 

@@ -352,6 +352,47 @@ bool WriteFile(const std::string& dos_path, const std::string& bytes) {
     return true;
 }
 
+FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
+    FileRef f;
+    f.dos_path = dos_path;
+    if (OnFatDrive(dos_path)) {
+        f.exists = FatFileExists(dos_path);
+        if (f.exists) f.length = FatFileLength(dos_path);
+        if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
+        return f;
+    }
+    std::string host;
+    if (Resolve(dos_path, host) != 0) return f;
+    f.host = host;
+    struct stat sb;
+    if (!StatPath(host, sb) || S_ISDIR(sb.st_mode)) return f;
+    f.exists = true;
+    f.length = sb.st_size;
+    f.mtime_sec = sb.st_mtim.tv_sec;
+    f.mtime_nsec = sb.st_mtim.tv_nsec;
+    f.mode = static_cast<unsigned>(sb.st_mode);
+    if (with_attributes) f.attributes = AttributesOf(host, sb);
+    return f;
+}
+
+bool ReadFile(const FileRef& file, std::string& bytes) {
+    if (file.host.empty()) return ReadFile(file.dos_path, bytes);
+    if (int err = HostRead(file.host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const FileRef& file, const std::string& bytes) {
+    if (file.host.empty()) return WriteFile(file.dos_path, bytes);
+    if (int err = HostWriteAtomic(file.host, bytes)) {
+        Fail(err);
+        return false;
+    }
+    return true;
+}
+
 bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
     std::string host;

@@ -11,6 +11,8 @@
 #include "platform/dos/devices_ini.h"
 #include "platform/dos/dos.h"
 
+struct stat;
+
 namespace dos {
 
 struct Drive {
@@ -102,6 +104,8 @@ int TakeWriteFault(long long n, long long& allowed, const std::string& host_path
 // ---- Attribute bookkeeping (attributes.cpp) ----------------------------------------------------
 inline constexpr const char* kAttrFile = ".dosattr";
 inline constexpr const char* kLabelFile = ".doslabel";
+// Attributes of the file host with the stat sb (records of its directory read when needed).
+int AttributesOf(const std::string& host, const struct stat& sb);
 void ForgetAttributes(const std::string& host);
 void MoveAttributes(const std::string& from_host, const std::string& to_host);
 
