@@ -29,10 +29,10 @@ int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC
 void Init(const char* argv0);
 void Reset();  // forget drive mappings, current drive, fault injection (tests)
 
-std::string ProgramDir();    // "C:\HOME\V\CAT\" (with final backslash)
-std::string CurrentDrive();  // "C:"
-std::string CurrentDir();    // "\HOME\V" : directory of the current drive, leading backslash
-bool SetDrive(char letter);  // reports 71 when the drive is not mapped
+std::string ProgramDir();        // "C:\HOME\V\CAT\" (with final backslash)
+std::string CurrentDrive();      // "C:"
+std::string CurrentDir();        // "\HOME\V" : directory of the current drive, leading backslash
+bool SetDrive(char letter);      // reports 71 when the drive is not mapped
 // Bytes a new directory takes from the free space: a cluster on a FAT disk, 0 elsewhere.
 long long NewDirectoryCost(char drive);
 long long DiskFree(char drive);  // bytes (drive 0: the current drive); -1 and 71 when not mapped
@@ -131,9 +131,7 @@ std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
 int RunCommand(const std::string& command_line);
 // A path as one word of a command line, in double quotes: a program directory on the host may
 // hold blanks, which would otherwise split it.
-inline std::string Quoted(const std::string& dos_path) {
-    return "\"" + dos_path + "\"";
-}
+inline std::string Quoted(const std::string& dos_path) { return "\"" + dos_path + "\""; }
 // Child process with the terminal handed over (the caller suspends the console); an empty
 // command starts an interactive shell ($SHELL, else /bin/sh).
 int RunChild(const std::string& command_line);
@@ -170,7 +168,6 @@ std::string DayName();  // English day name of today
 // bytes were written (0 = at once). count such writes fail.
 void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
 // The same for the next count writes to the file of that name ("RIGON.DAT"); other writes go through.
-void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0,
-                        int count = 1);
+void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0, int count = 1);
 
 }  // namespace dos

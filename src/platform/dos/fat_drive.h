@@ -30,7 +30,7 @@ bool FatDeleteFile(const std::string& dos_path);
 bool FatMakeDir(const std::string& dos_path);
 bool FatReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes);
 bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& bytes);
-long long FatDiskFree(char letter);        // free clusters times cluster size
+long long FatDiskFree(char letter);  // free clusters times cluster size
 long long FatAllocationUnit(char letter);  // cluster size in bytes
 std::string FatVolumeLabel(char letter);
 std::vector<DirEntry> FatListDir(const std::string& dos_pattern);
