@@ -100,3 +100,23 @@ TEST_F(DosTest, WriteBatchStoresAttributesAtItsEnd) {
     dos::EndWriteBatch();  // without a batch: nothing happens
     EXPECT_EQ(Attr("D:\\C.TXT"), 0);
 }
+
+// A file looked up once: its attributes come from the lookup, and clearing them records the
+// state seen then, so a change made after the lookup still counts as archive-set.
+TEST_F(DosTest, LookedUpFileKeepsArchiveForALaterChange) {
+    Put("A.TXT", "first");
+    dos::FileRef f = dos::LookUpFile("D:\\A.TXT", true);
+    ASSERT_TRUE(f.exists);
+    EXPECT_EQ(f.length, 5);
+    EXPECT_EQ(f.attributes, 32);
+    EXPECT_TRUE(dos::SetAttributes(f, 0));
+    int a = -1;
+    EXPECT_TRUE(dos::GetAttributes("D:\\A.TXT", a));
+    EXPECT_EQ(a, 0);
+    f = dos::LookUpFile("D:\\A.TXT", true);
+    Put("A.TXT", "changed later");
+    EXPECT_TRUE(dos::SetAttributes(f, 0));
+    EXPECT_TRUE(dos::GetAttributes("D:\\A.TXT", a));
+    EXPECT_EQ(a, 32);
+    EXPECT_FALSE(dos::LookUpFile("D:\\MISSING.TXT", true).exists);
+}
