@@ -90,6 +90,15 @@ TEST(KeyDecoding, UnfinishedSequenceWaitsOrIsEscape) {
     EXPECT_EQ(Decode("\x1b", ev, {true, false}), 0u);
     EXPECT_EQ(Decode("\x1b[5;", ev, {true, true}), 1u);
     EXPECT_EQ(ev.key, "\x1b");
+    // A UTF-8 character cut by the read waits for its other bytes ("ä", "░").
+    for (std::string cut : {"\xc3", "\xe2", "\xe2\x96"}) {
+        EXPECT_EQ(Decode(cut, ev, {true, false}), 0u) << testing::PrintToString(cut);
+        EXPECT_EQ(Decode(cut, ev, {true, true}), 1u) << testing::PrintToString(cut);
+    }
+    EXPECT_EQ(Decode("\xc3x", ev, {true, false}), 1u);  // no UTF-8 after all: the CP437 byte
+    EXPECT_EQ(ev.key, "\xc3");
+    EXPECT_EQ(Decode("\xe2\x96\x91", ev, {true, false}), 3u);
+    EXPECT_EQ(ev.key, "\xb0");
 }
 
 TEST(KeyDecoding, WithoutAltPrefixEscapeStandsAlone) {
@@ -122,6 +131,9 @@ TEST(KeyDecoding, MouseReports) {
         {"\x1b[<32;10;5M", Event::kNone, 0, 0, 0},     // motion with the button held
         {"\x1b[M !&", Event::kMouse, 1, 6, 1},         // X10 coding: left at column 1, row 6
         {"\x1b[M#!&", Event::kNone, 0, 0, 0},          // X10 release
+        {"\x1b[M  &", Event::kNone, 0, 0, 0},          // X10 column 0: no cell of the screen
+        {"\x1b[M !\x1f", Event::kNone, 0, 0, 0},       // X10 row below 0
+        {"\x1b[<0;0;5M", Event::kNone, 0, 0, 0},       // SGR column 0
     };
     for (const auto& c : cases) {
         Event ev;

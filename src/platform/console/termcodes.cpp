@@ -119,6 +119,7 @@ std::size_t Key(Event& ev, std::string key, std::size_t used) {
 std::size_t Mouse(Event& ev, int code, int col, int row, bool press, std::size_t used) {
     ev = Event{};
     if (!press || (code & 32)) return used;  // releases and motion while held mean nothing here
+    if (row < 1 || col < 1) return used;     // no cell of the screen (X10 bytes below 33)
     int b = code & ~(4 | 8 | 16);            // shift, meta, ctrl bits
     int button = b == 0 ? 1 : b == 2 ? 2 : b == 64 ? 4 : b == 65 ? 5 : 0;
     if (button == 0) return used;
@@ -240,6 +241,16 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
     }
 }
 
+// True when b is the start of a UTF-8 character whose last bytes have not come yet.
+bool UnfinishedUtf8(std::string_view b) {
+    auto c0 = static_cast<unsigned char>(b[0]);
+    std::size_t extra = (c0 & 0xE0) == 0xC0 ? 1 : (c0 & 0xF0) == 0xE0 ? 2 : (c0 & 0xF8) == 0xF0 ? 3 : 0;
+    if (b.size() > extra) return false;
+    for (std::size_t k = 1; k < b.size(); ++k)
+        if ((static_cast<unsigned char>(b[k]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
 // The CP437 byte of the UTF-8 character at the front of b (length in len), -1 if CP437 lacks it;
 // a byte that starts no valid UTF-8 character is taken as a CP437 byte of its own.
 int Utf8Char(std::string_view b, std::size_t& len) {
@@ -336,6 +347,7 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
     if (c == '\n') return Key(ev, "\r", 1);
     if (c == 0) return Key(ev, "", 1);
     if (c < 0x80) return Key(ev, std::string(1, static_cast<char>(c)), 1);
+    if (!opt.complete && UnfinishedUtf8(b)) return 0;  // the character's other bytes follow
     std::size_t len = 1;
     int code = Utf8Char(b, len);
     if (code < 0) return Key(ev, "", len);

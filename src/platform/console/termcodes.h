@@ -21,7 +21,8 @@ struct DecodeOptions {
 };
 
 // Decodes the first key or mouse report in UTF-8 input bytes. Returns the bytes used, or 0 when
-// the bytes begin an unfinished escape sequence and more may follow (only when !complete).
+// the bytes begin an unfinished escape sequence or UTF-8 character and more may follow (only
+// when !complete).
 // ev.kind is kKey (DOS form in ev.key), kMouse, or kNone for input that means nothing here.
 // Understood: xterm CSI and SS3 keys with modifier parameters (ESC [ 5 ; 5 ~ is Ctrl-PgUp),
 // ESC + letter as Alt, mouse reports in SGR (ESC [ < b ; x ; y M) and X10 (ESC [ M b x y)
