@@ -1,0 +1,30 @@
+# The subsystem libraries, one static library per folder of src/ built from every source file in
+# it, so that adding a file needs no edit. Shared by the main build and the fuzz build; the
+# includer sets CATALOG_ROOT to the repository root.
+set(CURSES_NEED_WIDE TRUE)
+find_package(Curses REQUIRED)
+find_package(Threads REQUIRED)
+
+function(subsystem_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CATALOG_ROOT}/src/${dir}/*.cpp)
+  if(NOT srcs)
+    set(srcs ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${srcs} "")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CATALOG_ROOT}/src)
+endfunction()
+
+subsystem_library(platform platform)
+target_include_directories(platform PRIVATE ${CURSES_INCLUDE_DIRS})
+target_link_libraries(platform PUBLIC ${CURSES_LIBRARIES} Threads::Threads)
+subsystem_library(frame frame)
+target_link_libraries(frame PUBLIC platform)
+subsystem_library(setup setup)
+subsystem_library(catbuild build)
+target_link_libraries(setup PUBLIC frame catbuild)
+target_link_libraries(catbuild PUBLIC frame setup)
+subsystem_library(filter filter)
+target_link_libraries(filter PUBLIC frame)
+subsystem_library(colours colours)
+target_link_libraries(colours PUBLIC frame)
