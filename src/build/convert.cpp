@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "build/coding.h"
 #include "build/listing.h"
@@ -357,7 +360,7 @@ const std::uint16_t* PairTable() {
 }
 
 // The fixed substitution over all bytes, eight at a time: four pair look-ups per word.
-void Substitute(char* p, std::size_t n) {
+void SubstitutePairs(char* p, std::size_t n) {
     const std::uint16_t* pairs = PairTable();
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -373,7 +376,90 @@ void Substitute(char* p, std::size_t n) {
     for (; i < n; ++i) p[i] = static_cast<char>(one[static_cast<unsigned char>(p[i])]);
 }
 
+#if defined(__x86_64__)
+// 32 bytes per step: for each high nibble, a byte shuffle looks the low nibble up in that row
+// of the table, and the bytes of that high nibble take the result.
+__attribute__((target("avx2"))) void SubstituteAvx2(char* p, std::size_t n) {
+    __m256i rows[16];
+    for (int h = 0; h < 16; ++h) {
+        const __m128i row =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(detail::kSubstitution.data() + 16 * h));
+        rows[h] = _mm256_broadcastsi128_si256(row);
+    }
+    const __m256i low_nibble = _mm256_set1_epi8(0x0F);
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i lo = _mm256_and_si256(x, low_nibble);
+        const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(x, 4), low_nibble);
+        __m256i r = _mm256_setzero_si256();
+        for (int h = 0; h < 16; ++h) {
+            const __m256i here = _mm256_cmpeq_epi8(hi, _mm256_set1_epi8(static_cast<char>(h)));
+            r = _mm256_or_si256(r, _mm256_and_si256(here, _mm256_shuffle_epi8(rows[h], lo)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), r);
+    }
+    SubstitutePairs(p + i, n - i);
+}
+
+// 64 bytes per step: two 128-entry permutes (the table's halves) and a blend on the top bit.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void SubstituteVbmi(char* p, std::size_t n) {
+    const auto* t = detail::kSubstitution.data();
+    const __m512i t0 = _mm512_loadu_si512(t);
+    const __m512i t1 = _mm512_loadu_si512(t + 64);
+    const __m512i t2 = _mm512_loadu_si512(t + 128);
+    const __m512i t3 = _mm512_loadu_si512(t + 192);
+    std::size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(p + i);
+        const __m512i low = _mm512_permutex2var_epi8(t0, x, t1);   // entries 0..127 by bits 0..6
+        const __m512i high = _mm512_permutex2var_epi8(t2, x, t3);  // entries 128..255
+        const __m512i r = _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high);
+        _mm512_storeu_si512(p + i, r);
+    }
+    SubstitutePairs(p + i, n - i);
+}
+#endif
+
+using SubstituteFn = void (*)(char*, std::size_t);
+
+SubstituteFn SubstitutionPath(int path) {
+#if defined(__x86_64__)
+    if (path == 2) return SubstituteVbmi;
+    if (path == 1) return SubstituteAvx2;
+#endif
+    (void)path;
+    return SubstitutePairs;
+}
+
+// The fastest way this processor has.
+int BestSubstitutionPath() {
+    return detail::SubstitutionPaths() - 1;
+}
+
+void Substitute(char* p, std::size_t n) {
+    static const SubstituteFn best = SubstitutionPath(BestSubstitutionPath());
+    best(p, n);
+}
+
 }  // namespace
+
+namespace detail {
+
+int SubstitutionPaths() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) return 3;
+    if (__builtin_cpu_supports("avx2")) return 2;
+#endif
+    return 1;
+}
+
+void SubstituteWith(int path, char* p, std::size_t n) {
+    SubstitutionPath(path)(p, n);
+}
+
+}  // namespace detail
 
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes) {
     const void* mark = std::memchr(text.data(), '\x1a', text.size());
