@@ -61,24 +61,29 @@ namespace {
 
 constexpr std::size_t kBlock = 64;
 
-// Bit i set for each byte equal to c among the n bytes at p (n at most kBlock).
-inline std::uint64_t Matches(const char* p, std::size_t n, char c) {
+// Bit i of cr (lf) set for each CR (LF) among the n bytes at p (n at most kBlock): one load of
+// each 16 bytes, compared with both.
+inline void LineEndMasks(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf) {
 #if defined(__SSE2__)
     if (n == kBlock) {
-        const __m128i v = _mm_set1_epi8(c);
-        std::uint64_t mask = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))}
-                    << (16 * k);
-        }
-        return mask;
+        const __m128i vcr = _mm_set1_epi8('\r'), vlf = _mm_set1_epi8('\n');
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+        const auto bits = [](__m128i x, __m128i v) {
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))};
+        };
+        cr = bits(x0, vcr) | bits(x1, vcr) << 16 | bits(x2, vcr) << 32 | bits(x3, vcr) << 48;
+        lf = bits(x0, vlf) | bits(x1, vlf) << 16 | bits(x2, vlf) << 32 | bits(x3, vlf) << 48;
+        return;
     }
 #endif
-    std::uint64_t mask = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] == c) mask |= std::uint64_t{1} << i;
-    return mask;
+    cr = lf = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == '\r') cr |= std::uint64_t{1} << i;
+        if (p[i] == '\n') lf |= std::uint64_t{1} << i;
+    }
 }
 
 }  // namespace
@@ -122,8 +127,8 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     std::uint64_t carry = 0;  // 1 when the previous block ended with CR
     for (std::size_t block = 0; block < size; block += kBlock) {
         const std::size_t n = size - block < kBlock ? size - block : kBlock;
-        const std::uint64_t cr = Matches(begin + block, n, '\r');
-        const std::uint64_t lf = Matches(begin + block, n, '\n');
+        std::uint64_t cr, lf;
+        LineEndMasks(begin + block, n, cr, lf);
         std::uint64_t ends = cr | (lf & ~(cr << 1 | carry));
         carry = cr >> 63;
         while (ends) {
