@@ -377,31 +377,6 @@ void SubstitutePairs(char* p, std::size_t n) {
 }
 
 #if defined(__x86_64__)
-// 32 bytes per step: for each high nibble, a byte shuffle looks the low nibble up in that row
-// of the table, and the bytes of that high nibble take the result.
-__attribute__((target("avx2"))) void SubstituteAvx2(char* p, std::size_t n) {
-    __m256i rows[16];
-    for (int h = 0; h < 16; ++h) {
-        const __m128i row =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(detail::kSubstitution.data() + 16 * h));
-        rows[h] = _mm256_broadcastsi128_si256(row);
-    }
-    const __m256i low_nibble = _mm256_set1_epi8(0x0F);
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-        const __m256i lo = _mm256_and_si256(x, low_nibble);
-        const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(x, 4), low_nibble);
-        __m256i r = _mm256_setzero_si256();
-        for (int h = 0; h < 16; ++h) {
-            const __m256i here = _mm256_cmpeq_epi8(hi, _mm256_set1_epi8(static_cast<char>(h)));
-            r = _mm256_or_si256(r, _mm256_and_si256(here, _mm256_shuffle_epi8(rows[h], lo)));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), r);
-    }
-    SubstitutePairs(p + i, n - i);
-}
-
 // 64 bytes per step: two 128-entry permutes (the table's halves) and a blend on the top bit.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void SubstituteVbmi(char* p, std::size_t n) {
     const auto* t = detail::kSubstitution.data();
@@ -425,8 +400,7 @@ using SubstituteFn = void (*)(char*, std::size_t);
 
 SubstituteFn SubstitutionPath(int path) {
 #if defined(__x86_64__)
-    if (path == 2) return SubstituteVbmi;
-    if (path == 1) return SubstituteAvx2;
+    if (path == 1) return SubstituteVbmi;
 #endif
     (void)path;
     return SubstitutePairs;
@@ -449,8 +423,7 @@ namespace detail {
 int SubstitutionPaths() {
 #if defined(__x86_64__)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) return 3;
-    if (__builtin_cpu_supports("avx2")) return 2;
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) return 2;
 #endif
     return 1;
 }

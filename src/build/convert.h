@@ -40,8 +40,8 @@ bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes);
 
 namespace detail {
-// The ways of substituting bytes in place (0 pair table, 1 byte shuffles, 2 byte permutes) and
-// how many of them this processor can run; the conversion takes the last. For tests.
+// The ways of substituting bytes in place (0 pair table, 1 byte permutes of 64 bytes) and how
+// many of them this processor can run; the conversion takes the last. For tests.
 int SubstitutionPaths();
 void SubstituteWith(int path, char* p, std::size_t n);
 }  // namespace detail
