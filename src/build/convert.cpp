@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "build/coding.h"
 #include "build/listing.h"
@@ -357,7 +360,7 @@ const std::uint16_t* PairTable() {
 }
 
 // The fixed substitution over all bytes, eight at a time: four pair look-ups per word.
-void Substitute(char* p, std::size_t n) {
+void SubstitutePairs(char* p, std::size_t n) {
     const std::uint16_t* pairs = PairTable();
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -373,7 +376,63 @@ void Substitute(char* p, std::size_t n) {
     for (; i < n; ++i) p[i] = static_cast<char>(one[static_cast<unsigned char>(p[i])]);
 }
 
+#if defined(__x86_64__)
+// 64 bytes per step: two 128-entry permutes (the table's halves) and a blend on the top bit.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void SubstituteVbmi(char* p, std::size_t n) {
+    const auto* t = detail::kSubstitution.data();
+    const __m512i t0 = _mm512_loadu_si512(t);
+    const __m512i t1 = _mm512_loadu_si512(t + 64);
+    const __m512i t2 = _mm512_loadu_si512(t + 128);
+    const __m512i t3 = _mm512_loadu_si512(t + 192);
+    std::size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(p + i);
+        const __m512i low = _mm512_permutex2var_epi8(t0, x, t1);   // entries 0..127 by bits 0..6
+        const __m512i high = _mm512_permutex2var_epi8(t2, x, t3);  // entries 128..255
+        const __m512i r = _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high);
+        _mm512_storeu_si512(p + i, r);
+    }
+    SubstitutePairs(p + i, n - i);
+}
+#endif
+
+using SubstituteFn = void (*)(char*, std::size_t);
+
+SubstituteFn SubstitutionPath(int path) {
+#if defined(__x86_64__)
+    if (path == 1) return SubstituteVbmi;
+#endif
+    (void)path;
+    return SubstitutePairs;
+}
+
+// The fastest way this processor has.
+int BestSubstitutionPath() {
+    return detail::SubstitutionPaths() - 1;
+}
+
+void Substitute(char* p, std::size_t n) {
+    static const SubstituteFn best = SubstitutionPath(BestSubstitutionPath());
+    best(p, n);
+}
+
 }  // namespace
+
+namespace detail {
+
+int SubstitutionPaths() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) return 2;
+#endif
+    return 1;
+}
+
+void SubstituteWith(int path, char* p, std::size_t n) {
+    SubstitutionPath(path)(p, n);
+}
+
+}  // namespace detail
 
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes) {
     const void* mark = std::memchr(text.data(), '\x1a', text.size());

@@ -3,6 +3,7 @@
 // on the screen. Runs from the set-up editor's menu or unattended from the command line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scram
 bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string& bytes, long& records);
 // The same on bytes in memory (a Ctrl-Z ends them); returns the number of records.
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes);
+
+namespace detail {
+// The ways of substituting bytes in place (0 pair table, 1 byte permutes of 64 bytes) and how
+// many of them this processor can run; the conversion takes the last. For tests.
+int SubstitutionPaths();
+void SubstituteWith(int path, char* p, std::size_t n);
+}  // namespace detail
 
 // The conversion run with its work box; returns after RETURN with the box closed. mode 1 or 2,
 // mask a name pattern ("*", "DISK*"; anything else is refused on screen), scramble_flag the

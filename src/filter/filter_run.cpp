@@ -59,26 +59,31 @@ bool RotateResult() {
 
 namespace {
 
-constexpr std::size_t kBlock = 32;
+constexpr std::size_t kBlock = 64;
 
-// Bit i set for each CR or LF among the n bytes at p (n at most kBlock).
-inline std::uint32_t LineEnds(const char* p, std::size_t n) {
+// Bit i of cr (lf) set for each CR (LF) among the n bytes at p (n at most kBlock): one load of
+// each 16 bytes, compared with both.
+inline void LineEndMasks(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf) {
 #if defined(__SSE2__)
     if (n == kBlock) {
-        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        const auto low = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(a, cr), _mm_cmpeq_epi8(a, lf))));
-        const auto high = static_cast<std::uint32_t>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf))));
-        return low | high << 16;
+        const __m128i vcr = _mm_set1_epi8('\r'), vlf = _mm_set1_epi8('\n');
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+        const auto bits = [](__m128i x, __m128i v) {
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, v)))};
+        };
+        cr = bits(x0, vcr) | bits(x1, vcr) << 16 | bits(x2, vcr) << 32 | bits(x3, vcr) << 48;
+        lf = bits(x0, vlf) | bits(x1, vlf) << 16 | bits(x2, vlf) << 32 | bits(x3, vlf) << 48;
+        return;
     }
 #endif
-    std::uint32_t mask = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] == '\r' || p[i] == '\n') mask |= std::uint32_t{1} << i;
-    return mask;
+    cr = lf = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == '\r') cr |= std::uint64_t{1} << i;
+        if (p[i] == '\n') lf |= std::uint64_t{1} << i;
+    }
 }
 
 }  // namespace
@@ -90,30 +95,53 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     out += HeadLine(file_name);
     out += kCrLf;
     out += kCrLf;
-    // One pass over the file's bytes, 32 at a time: the line ends of each block come as a bit
-    // mask. A line ends at CR, LF or CR LF, as when read line by line.
+    // One pass over the file's bytes, 64 at a time: the line ends of each block come as one
+    // bit mask (every CR, and every LF not after a CR), so each line costs one step. A line
+    // ends at CR, LF or CR LF, as when read line by line.
     const char* const begin = data.data();
     const std::size_t size = data.size();
     std::size_t line = 0;  // where the current line starts
-    const auto take = [&](std::size_t end_of_line) {
+    // Kept lines that end in CR LF and follow each other are copied as one span of the file.
+    std::size_t span_from = 0, span_to = 0;
+    const auto flush = [&] {
+        if (span_to > span_from) out.append(begin + span_from, span_to - span_from);
+        span_from = span_to = 0;
+    };
+    // The line from `line` to end_of_line; the next line starts at next.
+    const auto take = [&](std::size_t end_of_line, std::size_t next) {
         const std::string_view text(begin + line, end_of_line - line);
-        if (IsOrderLine(text) && (kind == '1' || KeepOrderLine(text, kind))) {
+        if (!IsOrderLine(text) || (kind != '1' && !KeepOrderLine(text, kind))) return;
+        ++count;
+        if (next == end_of_line + 2) {  // ends in CR LF: copied with the line
+            if (span_to != line) {
+                flush();
+                span_from = line;
+            }
+            span_to = next;
+        } else {
+            flush();
             out.append(text);
             out += kCrLf;
-            ++count;
         }
     };
+    std::uint64_t carry = 0;  // 1 when the previous block ended with CR
     for (std::size_t block = 0; block < size; block += kBlock) {
-        std::uint32_t ends = LineEnds(begin + block, size - block < kBlock ? size - block : kBlock);
+        const std::size_t n = size - block < kBlock ? size - block : kBlock;
+        std::uint64_t cr, lf;
+        LineEndMasks(begin + block, n, cr, lf);
+        std::uint64_t ends = cr | (lf & ~(cr << 1 | carry));
+        carry = cr >> 63;
         while (ends) {
-            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctz(ends));
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(ends));
             ends &= ends - 1;
-            if (at < line) continue;  // the LF of a CR LF
-            take(at);
-            line = at + ((begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n') ? 2 : 1);
+            const bool crlf = begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n';
+            const std::size_t next = at + (crlf ? 2 : 1);
+            take(at, next);
+            line = next;
         }
     }
-    if (line < size) take(size);
+    if (line < size) take(size, size);
+    flush();
     out += kCrLf;
     return true;
 }

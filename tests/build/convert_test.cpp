@@ -241,3 +241,27 @@ TEST_F(Conversion, ProgramDirectoryWithBlanks) {
 }
 
 }  // namespace
+
+// Every way of substituting the processor can run maps each byte as the table does, at every
+// start and length (the vector paths' tails go through the pair table, odd ones byte-wise).
+TEST(Substitution, EveryPathMatchesTheTableAtAllOffsetsAndLengths) {
+    std::string all;
+    for (int round = 0; round < 3; ++round)
+        for (int b = 0; b < 256; ++b) all += static_cast<char>((b * 37 + round * 101) & 0xFF);
+    std::string expected = all;
+    for (char& c : expected)
+        c = static_cast<char>(catbuild::detail::kSubstitution[static_cast<unsigned char>(c)]);
+    ASSERT_GE(catbuild::detail::SubstitutionPaths(), 1);
+    for (int path = 0; path < catbuild::detail::SubstitutionPaths(); ++path) {
+        for (std::size_t start : {0u, 1u, 7u, 31u, 33u}) {
+            for (std::size_t n = 0; start + n <= all.size(); n += (n < 140 ? 1 : 61)) {
+                std::string s = all;
+                catbuild::detail::SubstituteWith(path, s.data() + start, n);
+                ASSERT_EQ(s.substr(start, n), expected.substr(start, n))
+                    << "path " << path << " start " << start << " n " << n;
+                ASSERT_EQ(s.substr(0, start), all.substr(0, start));
+                ASSERT_EQ(s.substr(start + n), all.substr(start + n));
+            }
+        }
+    }
+}

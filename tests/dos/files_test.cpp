@@ -1,5 +1,6 @@
 // Files through the stand-ins: atomic replacement under injected faults, appending, positioned
 // reads and writes, the text-line reader and the DOS error numbers of failures.
+#include <algorithm>
 #include <cerrno>
 
 #include "dos_fixture.h"
@@ -43,6 +44,33 @@ TEST_F(DosTest, FailedWriteOfANewFileLeavesNoFile) {
     EXPECT_TRUE(dos::WriteFile("D:\\NEW.KAT", "bytes"));
     EXPECT_EQ(Get("NEW.KAT"), "bytes");
     EXPECT_EQ(Names(), std::vector<std::string>{"NEW.KAT"});
+}
+
+// In a batch each file's writeback runs on a background thread: many new and replaced files,
+// one of them failing part-way, all come out whole (or not at all) once the batch has ended.
+TEST_F(DosTest, BatchWritebackWithAFaultKeepsEveryOtherFile) {
+    Put("OLD3.KAT", "old three");
+    Put("OLD5.KAT", "old five");
+    dos::BeginWriteBatch();
+    dos::InjectWriteFaultOn("OLD5.KAT", 61, 4);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = (i == 3 || i == 5 ? "OLD" : "NEW") + std::to_string(i) + ".KAT";
+        const std::string bytes(1000 + 37 * i, static_cast<char>('A' + i % 26));
+        EXPECT_EQ(dos::WriteFile("D:\\" + name, bytes), i != 5) << name;
+        expected.push_back(name);
+    }
+    dos::EndWriteBatch();
+    EXPECT_EQ(Errors(), std::vector<int>{61});
+    EXPECT_EQ(Get("OLD5.KAT"), "old five");  // the failed write left the old file
+    for (int i = 0; i < 40; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(Get(expected[i]), std::string(1000 + 37 * i, static_cast<char>('A' + i % 26)));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);                          // nothing left beside them
+    EXPECT_TRUE(dos::WriteFile("D:\\OLD5.KAT", "after"));  // and writes outside a batch go on
+    EXPECT_EQ(Get("OLD5.KAT"), "after");
 }
 
 TEST_F(DosTest, FaultCountAndOtherWrites) {

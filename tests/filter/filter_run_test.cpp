@@ -137,27 +137,34 @@ TEST_F(FilterRun, ResultThatCannotBeBackedUpIsKept) {
     EXPECT_EQ(Result(), "alt\r\n");
 }
 
-// Line ends of every kind, at and across the 32-byte blocks the scan takes, against a plain
-// splitter: CR LF, LF, a lone CR, CR CR LF, and a last line without its end.
+// Line ends of every kind, at and across the 64-byte blocks the scan takes, against a plain
+// splitter: CR LF, LF, a lone CR, CR CR LF, and a last line without its end; and long runs of
+// kept CR LF lines (copied as one span) broken by other ends and by lines left out.
 TEST_F(FilterRun, LinesEndAtCrLfOrCrLfInAnyBlock) {
-    std::string text;
-    std::vector<std::string> want;
-    const std::string ends[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r"};
-    for (int n = 0; n < 140; ++n) {
-        std::string line = (n % 3 ? "A" : "x") + std::string(static_cast<std::size_t>(n % 37), 'b');
-        text += line + ends[n % 5];
-        if (line[0] == 'A') want.push_back(line);
+    struct Case {
+        std::vector<std::string> ends;
+        int skip_every;  // every such line is not an order line
+    } cases[] = {{{"\r\n", "\n", "\r", "\r\r\n", "\n\r"}, 3}, {{"\r\n", "\r\n", "\r\n", "\r\n", "\n"}, 7}};
+    for (const Case& c : cases) {
+        std::string text;
+        std::vector<std::string> want;
+        for (int n = 0; n < 300; ++n) {
+            std::string line =
+                (n % c.skip_every ? "A" : "x") + std::string(static_cast<std::size_t>(n % 37), 'b');
+            text += line + c.ends[static_cast<std::size_t>(n) % c.ends.size()];
+            if (line[0] == 'A') want.push_back(line);
+        }
+        text += "Z ohne Ende";
+        want.push_back("Z ohne Ende");
+        support::WriteBytes(dir_ / "TXT" / "ENDEN.TXT", text);
+        std::string out;
+        long count = 0;
+        ASSERT_TRUE(filter::FilterDescription("C:\\TXT\\ENDEN.TXT", "ENDEN.TXT", '1', out, count));
+        std::string expected = filter::HeadLine("ENDEN.TXT") + "\r\n\r\n";
+        for (const std::string& line : want) expected += line + "\r\n";
+        EXPECT_EQ(out, expected + "\r\n") << "skip every " << c.skip_every;
+        EXPECT_EQ(count, static_cast<long>(want.size()));
     }
-    text += "Z ohne Ende";
-    want.push_back("Z ohne Ende");
-    support::WriteBytes(dir_ / "TXT" / "ENDEN.TXT", text);
-    std::string out;
-    long count = 0;
-    ASSERT_TRUE(filter::FilterDescription("C:\\TXT\\ENDEN.TXT", "ENDEN.TXT", '1', out, count));
-    std::string expected = filter::HeadLine("ENDEN.TXT") + "\r\n\r\n";
-    for (const std::string& line : want) expected += line + "\r\n";
-    EXPECT_EQ(out, expected + "\r\n");
-    EXPECT_EQ(count, static_cast<long>(want.size()));
 }
 
 // A result larger than the filter's buffer goes out in several writes: one failing on the way

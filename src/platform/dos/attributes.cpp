@@ -237,6 +237,7 @@ void EndWriteBatch() {
     if (g_batch.depth == 0 || --g_batch.depth > 0) return;
     Batch done = std::move(g_batch);
     g_batch = Batch{};
+    FinishWriteback();  // every file's writeback started before the records are written
     // The new records go beside the old ones first; one flush of each file system written to
     // then puts the files and the new records on disk together, and only after it do the new
     // records replace the old. So a record never names a file state the disk does not hold, and

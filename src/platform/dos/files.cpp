@@ -211,7 +211,7 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool f
         if (fd >= 0) {
             int err = WriteAll(fd, bytes, host);
             if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-            if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (!err && batch && !bytes.empty()) QueueWriteback(fd);
             if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
             if (err) ::unlink(host.c_str());
             NoteHostChange(host);
@@ -231,9 +231,9 @@ int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool f
     int err = WriteAll(fd, bytes, host);
     if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
     if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    // In a batch the bytes go to the disk now, while the next files are made, so that the
-    // batch's one flush at its end finds little left to write. No waiting here.
-    if (!err && batch && !bytes.empty()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // In a batch the bytes go to the disk now, on the writeback thread, while the next files
+    // are made, so that the batch's one flush at its end finds little left to write.
+    if (!err && batch && !bytes.empty()) QueueWriteback(fd);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) {

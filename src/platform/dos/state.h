@@ -90,6 +90,10 @@ bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes);
 // each file written so is noted here.
 bool InWriteBatch();
 void NoteBatchWrite(const std::string& host_dir);
+// Starts the writeback of a file written in a batch on a background thread (the descriptor
+// stays the caller's); FinishWriteback waits until all queued writebacks are done.
+void QueueWriteback(int fd);
+void FinishWriteback();
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);
 // Writes a whole file without flushing it (a write batch flushes at its end).
