@@ -327,6 +327,16 @@ long long FileLength(const std::string& dos_path) {
     return sb.st_size;
 }
 
+namespace {
+
+// Hands a host operation's DOS error number to the error sink; true when there was none.
+bool Succeeded(int err) {
+    if (err) Fail(err);
+    return err == 0;
+}
+
+}  // namespace
+
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
     std::string host;
@@ -334,22 +344,14 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
         bytes.clear();
         return false;
     }
-    if (int err = HostRead(host, bytes)) {
-        Fail(err);
-        return false;
-    }
-    return true;
+    return Succeeded(HostRead(host, bytes));
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
-    if (int err = HostWriteAtomic(host, bytes)) {
-        Fail(err);
-        return false;
-    }
-    return true;
+    return Succeeded(HostWriteAtomic(host, bytes));
 }
 
 FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
@@ -377,31 +379,19 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
 
 bool ReadFile(const FileRef& file, std::string& bytes) {
     if (file.host.empty()) return ReadFile(file.dos_path, bytes);
-    if (int err = HostRead(file.host, bytes)) {
-        Fail(err);
-        return false;
-    }
-    return true;
+    return Succeeded(HostRead(file.host, bytes));
 }
 
 bool WriteFile(const FileRef& file, const std::string& bytes) {
     if (file.host.empty()) return WriteFile(file.dos_path, bytes);
-    if (int err = HostWriteAtomic(file.host, bytes)) {
-        Fail(err);
-        return false;
-    }
-    return true;
+    return Succeeded(HostWriteAtomic(file.host, bytes));
 }
 
 bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
-    if (int err = HostWriteAtomic(host, bytes, false)) {
-        Fail(err);
-        return false;
-    }
-    return true;
+    return Succeeded(HostWriteAtomic(host, bytes, false));
 }
 
 bool AppendFile(const std::string& dos_path, const std::string& bytes) {
