@@ -7,32 +7,14 @@
 
 #include "build/coding.h"
 #include "build/convert.h"
+#include "../tests/support/catalog_reference.h"
 #include "fuzz_env.h"
 
-namespace {
-
-std::vector<std::string> LineByLine(const std::string& text) {
-    std::vector<std::string> coded;
-    const std::string data = text.substr(0, text.find('\x1a'));
-    std::size_t pos = 0;
-    while (pos < data.size() && static_cast<int>(coded.size()) < catbuild::kMaxDescriptionLines) {
-        std::size_t end = data.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = data.size();
-        std::string line = catbuild::CleanLine(data.substr(pos, end - pos));
-        catbuild::PackLine(line);
-        coded.push_back(line);
-        pos = end + 1;
-        if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;
-    }
-    return coded;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::string kept;  // grows only, holds the previous input's bytes beyond its size
     const std::string text = fuzzenv::Bytes(data, size);
-    const std::vector<std::string> coded = LineByLine(text);
+    const std::vector<std::string> coded = support::LineByLineCatalog(text);
     for (bool scrambled : {false, true}) {
         std::string fresh;
         const long records = catbuild::CatalogFromText(text, scrambled, fresh);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "build/convert.h"
+#include "support/catalog_reference.h"
 
 namespace {
 
@@ -180,18 +181,7 @@ TEST(CatalogFromText, SameBytesAsLineByLine) {
         many,
     };
     for (const std::string& text : cases) {
-        std::vector<std::string> coded;
-        std::string data = text.substr(0, text.find('\x1a'));
-        std::size_t pos = 0;
-        while (pos < data.size() && static_cast<int>(coded.size()) < catbuild::kMaxDescriptionLines) {
-            std::size_t end = data.find_first_of("\r\n", pos);
-            if (end == std::string::npos) end = data.size();
-            std::string line = catbuild::CleanLine(data.substr(pos, end - pos));
-            catbuild::PackLine(line);
-            coded.push_back(line);
-            pos = end + 1;
-            if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;
-        }
+        const std::vector<std::string> coded = support::LineByLineCatalog(text);
         for (bool scrambled : {false, true}) {
             std::string bytes;
             long records = catbuild::CatalogFromText(text, scrambled, bytes);
@@ -216,17 +206,7 @@ TEST(CatalogFromText, RandomTextsSameBytesAsLineByLine) {
             if (next() % 4 != 0) c = static_cast<char>('c' + next() % 20);
             text.append(next() % 8 == 0 ? 1 + next() % 40 : 1, c);
         }
-        std::vector<std::string> coded;
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            std::size_t end = text.find_first_of("\r\n", pos);
-            if (end == std::string::npos) end = text.size();
-            std::string line = catbuild::CleanLine(text.substr(pos, end - pos));
-            catbuild::PackLine(line);
-            coded.push_back(line);
-            pos = end + 1;
-            if (end < text.size() && text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-        }
+        const std::vector<std::string> coded = support::LineByLineCatalog(text);
         std::string bytes = "left over from another file, longer than some of the results";
         EXPECT_EQ(catbuild::CatalogFromText(text, false, bytes), static_cast<long>(coded.size()));
         ASSERT_EQ(bytes, catbuild::CatalogBytes(coded, false)) << round;
