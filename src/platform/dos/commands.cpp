@@ -102,7 +102,7 @@ int Execute(const std::string& line, bool interactive) {
         ++st.quiet;
         bool ok = SetDrive(first[0]);
         --st.quiet;
-        if (!ok) Deliver(cl, std::string(" Invalid drive specification") + kEol, interactive);
+        if (!ok) Deliver(cl, std::string(" Invalid drive") + kEol, interactive);
         return ok ? 0 : 1;
     }
     std::string u = cp437::Upper(first);
