@@ -111,18 +111,28 @@ Record FromStat(const struct stat& sb) {
 
 }  // namespace
 
-bool GetAttributes(const std::string& dos_path, int& attributes) {
-    attributes = 0;
-    std::string host;
+namespace {
+
+// The host path of a DOS path and its status; a failure goes to the error sink.
+bool ResolveAndStat(const std::string& dos_path, std::string& host, struct stat& sb) {
     if (int err = Resolve(dos_path, host)) {
         Fail(err);
         return false;
     }
-    struct stat sb;
     if (::stat(host.c_str(), &sb) != 0) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool GetAttributes(const std::string& dos_path, int& attributes) {
+    attributes = 0;
+    std::string host;
+    struct stat sb;
+    if (!ResolveAndStat(dos_path, host, sb)) return false;
     attributes = AttributesOf(host, sb);
     return true;
 }
@@ -164,15 +174,8 @@ bool SetAttributes(const FileRef& file, int attributes) {
 
 bool SetAttributes(const std::string& dos_path, int attributes) {
     std::string host;
-    if (int err = Resolve(dos_path, host)) {
-        Fail(err);
-        return false;
-    }
     struct stat sb;
-    if (::stat(host.c_str(), &sb) != 0) {
-        Fail(ErrorFromErrno(errno));
-        return false;
-    }
+    if (!ResolveAndStat(dos_path, host, sb)) return false;
     mode_t mode = sb.st_mode & 07777;
     mode = (attributes & 1) ? (mode & ~static_cast<mode_t>(0222)) : (mode | S_IWUSR);
     if (mode != (sb.st_mode & 07777) && ::chmod(host.c_str(), mode) != 0) {

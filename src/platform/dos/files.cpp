@@ -111,6 +111,15 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
     return 0;
 }
 
+// Resolves a DOS path and opens the file for reading: the descriptor, or -1 after the error
+// went to the error sink.
+int OpenForReading(const std::string& dos_path, std::string& host) {
+    if (ResolveOrFail(dos_path, host)) return -1;
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(ErrorFromErrno(errno));
+    return fd;
+}
+
 }  // namespace
 
 int TakeWriteFault(long long n, long long& allowed, const std::string& host_path) {
@@ -295,12 +304,8 @@ bool DirExists(const std::string& dos_path) {
 bool ProbeFile(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatProbeFile(dos_path);
     std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(ErrorFromErrno(errno));
-        return false;
-    }
+    int fd = OpenForReading(dos_path, host);
+    if (fd < 0) return false;
     struct stat sb;
     bool dir = ::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
     ::close(fd);
@@ -506,12 +511,8 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
         return false;
     }
     std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(ErrorFromErrno(errno));
-        return false;
-    }
+    int fd = OpenForReading(dos_path, host);
+    if (fd < 0) return false;
     bytes.resize(static_cast<std::size_t>(count));
     std::size_t done = 0;
     while (done < bytes.size()) {
