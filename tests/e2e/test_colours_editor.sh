@@ -5,6 +5,7 @@
 # new colours and without shadows.
 set -u
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tintorax_steps.sh"
 
 ATTRS="$BIN_DIR/pane_attrs"
 dir=$(e2e_sample_copy)
@@ -22,38 +23,10 @@ block_byte() {
 # True when the pane has a cell with attribute hex.
 pane_has() { e2e_capture_colour | "$ATTRS" | tr ' ' '\n' | grep -q "^$1\$"; }
 
-# Waits for the notice to come and go and for the pull-down that reopens after the action.
-after_action() {
-    e2e_wait_gone "Menüattribute..." 10 && e2e_wait_for "$1" 10
-}
-
 run_editor() {
-    e2e_start -d "$dir" -- ./tintorax
-    # The very first start shows the manual; Escape closes it and the information menu.
-    e2e_wait_for "H A N D B U C H" 10 || return 1
-    e2e_keys Escape
-    e2e_wait_for "Bestellschein" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Bestellschein" || return 1
-    # Load rigon's block.
-    e2e_keys d l
-    e2e_wait_for "BITTE EINGEBEN" || return 1
-    e2e_keys End
-    e2e_type "RIGON"
-    e2e_keys Enter
-    after_action "Speichern: Menüattribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Speichern: Menüattribute" || return 1
+    tintorax_start_and_load_rigon "$dir" || return 1
     # Level 1, frame colour, typed value 78 (4Eh).
-    e2e_keys f 1 f
-    e2e_wait_for "(RETURN=Eingabe)" || return 1
-    e2e_keys Enter
-    e2e_wait_for "FARBE" || return 1
-    e2e_type "78"
-    e2e_keys Enter
-    e2e_wait_for "Monochrom-Attribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Monochrom-Attribute" || return 1
+    tintorax_set_level1_frame 78 || return 1
     # Shadow side: none.
     e2e_keys s s
     e2e_wait_for "kein Schatten" || return 1
@@ -66,13 +39,13 @@ run_editor() {
     e2e_keys d s
     e2e_wait_for "RIGON  " || return 1
     e2e_keys Enter
-    after_action "Speichern: Menüattribute" || return 1
+    tintorax_after_action "Speichern: Menüattribute" || return 1
     e2e_keys s
     e2e_wait_for "RIGON  " || return 1
     e2e_keys End BSpace BSpace BSpace BSpace BSpace
     e2e_type "TALLIMAX"
     e2e_keys Enter
-    after_action "Speichern: Menüattribute" || return 1
+    tintorax_after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
     e2e_wait_gone "Speichern: Menüattribute" || return 1
     e2e_keys e

@@ -8,6 +8,7 @@
 # arguments and the manual pages of the installed set.
 set -u
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/tintorax_steps.sh"
 export LC_ALL=C.UTF-8
 
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -249,33 +250,10 @@ e2e_check "printout: result lines padded to 80, final form feed" printed_as_resu
 next_session
 
 # --- 5. tintorax patches the catalog's rigon ------------------------------------------------
-after_action() { e2e_wait_gone "Menüattribute..." 20 && e2e_wait_for "$1" 10; }
-
 tintorax_session() {
-    e2e_start -d "$cat" -- ./tintorax
-    e2e_wait_for "H A N D B U C H" 10 || return 1
-    e2e_keys Escape
-    e2e_wait_for "Bestellschein" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Bestellschein" || return 1
-    e2e_keys d l
-    e2e_wait_for "BITTE EINGEBEN" || return 1
-    e2e_keys End
-    e2e_type "RIGON"
-    e2e_keys Enter
-    after_action "Speichern: Menüattribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Speichern: Menüattribute" || return 1
+    tintorax_start_and_load_rigon "$cat" || return 1
     # Level 1, frame colour 30 (1Eh), typed.
-    e2e_keys f 1 f
-    e2e_wait_for "(RETURN=Eingabe)" || return 1
-    e2e_keys Enter
-    e2e_wait_for "FARBE" || return 1
-    e2e_type "30"
-    e2e_keys Enter
-    e2e_wait_for "Monochrom-Attribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Monochrom-Attribute" || return 1
+    tintorax_set_level1_frame 30 || return 1
     # Shadow on the left below.
     e2e_keys s s
     e2e_wait_for "links unten" || return 1
@@ -286,7 +264,7 @@ tintorax_session() {
     e2e_keys d s
     e2e_wait_for "RIGON  " || return 1
     e2e_keys Enter
-    after_action "Speichern: Menüattribute" || return 1
+    tintorax_after_action "Speichern: Menüattribute" || return 1
     e2e_keys Escape
     e2e_wait_gone "Speichern: Menüattribute" || return 1
     e2e_keys e
