@@ -192,22 +192,6 @@ void ResetConversion() {
     Conversion() = ConversionState{};
 }
 
-bool ReadDescription(const std::string& dos_path, std::vector<std::string>& coded_lines) {
-    coded_lines.clear();
-    dos::TextReader reader;
-    if (!dos::OpenText(dos_path, reader)) return false;
-    std::size_t eof_mark = reader.data.find('\x1a');
-    if (eof_mark != std::string::npos) reader.data.resize(eof_mark);
-    std::string line;
-    while (static_cast<int>(coded_lines.size()) < kMaxDescriptionLines && !reader.Eof() &&
-           dos::ReadLine(reader, line)) {
-        std::string coded = CleanLine(line);
-        PackLine(coded);
-        coded_lines.push_back(std::move(coded));
-    }
-    return true;
-}
-
 std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled) {
     std::string bytes;
     for (const std::string& line : coded_lines) {
@@ -486,15 +470,6 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
     if (scrambled) Substitute(start, length);
     bytes.assign(start, length);
     return records;
-}
-
-bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string& bytes, long& records) {
-    bytes.clear();
-    records = 0;
-    std::string text;
-    if (!dos::ReadFile(dos_path, text)) return false;
-    records = CatalogFromText(text, scrambled, bytes);
-    return true;
 }
 
 void ConvertDescriptions(int mode, const std::string& mask, int scramble_flag) {

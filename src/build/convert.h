@@ -28,15 +28,11 @@ struct ConversionState {
 ConversionState& Conversion();
 void ResetConversion();
 
-// Reads a description file (DOS text: Ctrl-Z ends it) into coded lines: each line cleaned and
-// run-length coded, at most kMaxDescriptionLines. False when the file cannot be read.
-bool ReadDescription(const std::string& dos_path, std::vector<std::string>& coded_lines);
 // The bytes of a catalog file: each line, through the substitution when scrambled, then 255.
 std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled);
-// Both steps at once, in one pass over the file's bytes without a string per line: the same
-// bytes as CatalogBytes of ReadDescription, and the number of records in records.
-bool DescriptionCatalog(const std::string& dos_path, bool scrambled, std::string& bytes, long& records);
-// The same on bytes in memory (a Ctrl-Z ends them); returns the number of records.
+// A description file's bytes (a Ctrl-Z ends them) coded in one pass without a string per line:
+// each line cleaned and run-length coded, at most kMaxDescriptionLines, the same bytes as
+// CatalogBytes of the lines coded one by one; returns the number of records.
 long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes);
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include "build/coding.h"
 #include "build/convert.h"
 #include "build/listing.h"
+#include "support/catalog_reference.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
 #include "filter/dir_listing.h"
@@ -74,10 +75,10 @@ TEST_F(Unsettled, TextFileLoaderTakesAnyBytesInEveryMode) {
 TEST_F(Unsettled, DescriptionFileOfRandomBytesConvertsToCleanRecords) {
     std::string noise = RandomBytes(20000, 2);
     std::replace(noise.begin(), noise.end(), '\x1a', 'z');  // the end-of-file mark ends the reading
-    Put("TXT/ZUFALL.TXT", noise + "\r\n" + std::string(100000, '-') + "\r\n");
-    std::vector<std::string> coded;
-    ASSERT_TRUE(catbuild::ReadDescription("C:\\TXT\\ZUFALL.TXT", coded));
-    const std::string bytes = catbuild::CatalogBytes(coded, true);
+    const std::string text = noise + "\r\n" + std::string(100000, '-') + "\r\n";
+    const std::vector<std::string> coded = support::LineByLineCatalog(text);
+    std::string bytes;
+    ASSERT_EQ(catbuild::CatalogFromText(text, true, bytes), static_cast<long>(coded.size()));
     const auto lines = catbuild::CatalogLines(bytes, true);
     ASSERT_EQ(lines.size(), coded.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
