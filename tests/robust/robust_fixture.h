@@ -16,6 +16,7 @@
 #include "frame/textfile.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
+#include "setup/settings.h"
 #include "support/frame_env.h"
 
 namespace robusttest {
@@ -26,6 +27,7 @@ class RobustTest : public ::testing::Test {
   public:
     void SetUp() override {
         dir_ = support::ScratchDir("robust");
+        setup::ResetSetup();  // every test starts from the built-in settings
         Fresh();
     }
     void TearDown() override { support::StopFrame(dir_); }
