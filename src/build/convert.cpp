@@ -15,6 +15,7 @@
 #endif
 
 #include "build/coding.h"
+#include "build/coding_ahead.h"
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
@@ -86,40 +87,57 @@ std::string BaseName(const std::string& path) {
     return name.substr(0, name.find('.'));
 }
 
-// Buffers kept from file to file of a run, so that each file's bytes need no new memory.
-struct Buffers {
-    std::string text, bytes;
-};
-
 // Lengths of a converted file and its catalog file as just read and written (-1: not converted,
 // the table asks the disk).
 struct Lengths {
     long long source = -1, target = -1;
 };
 
-// Converts one listed file when its attributes allow it; fills in the entry's record count.
-void ConvertEntry(ConversionEntry& entry, int mode, bool scrambled, Buffers& buffers, Lengths& lengths) {
-    const std::string dir = frame::F().ProgramDir;
-    const std::string source = dir + entry.SourcePath;
-    const std::string target = dir + entry.TargetPath;
-    // Each file is looked up once; reading it, writing its catalog file and clearing its
-    // attribute use what was found.
-    const dos::FileRef source_file = dos::LookUpFile(source, mode != 2);
-    if (!source_file.exists) return;
-    int attributes = mode == 2 ? 32 : source_file.attributes;
-    if (attributes != 32) return;  // archive alone: changed since the last run, and a plain file
+// A listed file the run converts: its attributes allow it.
+struct Pick {
+    std::size_t entry;
+    CodingJob job;
+};
 
-    StatusRow(6, T(kSourceText) + source);
-    StatusRow(7, "");
-    if (!dos::ReadFile(source_file, buffers.text)) return;
-    const long records = CatalogFromText(buffers.text, scrambled, buffers.bytes);
+// Each listed file is looked up once; reading it, writing its catalog file and clearing its
+// attribute use what was found. Converting one file changes only its own attribute and catalog
+// file, so all are looked up, and their writes prepared, before the first is converted.
+std::vector<Pick> PickedFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes) {
+    const std::string dir = frame::F().ProgramDir;
+    std::vector<Pick> picks;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        dos::FileRef source = dos::LookUpFile(dir + table[i].SourcePath, mode != 2);
+        if (!source.exists) continue;
+        const int attributes = mode == 2 ? 32 : source.attributes;
+        if (attributes != 32) continue;  // archive alone: changed since the last run, and a plain file
+        dos::PreparedWrite target;
+        if (prepare_writes) target = dos::PrepareWrite(dos::LookUpFile(dir + table[i].TargetPath));
+        picks.push_back({i, {std::move(source), std::move(target)}});
+    }
+    return picks;
+}
+
+// Finishes one picked file: its catalog file written (here, when the coding did not write it)
+// and the entry's record count filled in.
+void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded, bool scrambled,
+                  std::string& text, Lengths& lengths) {
+    const std::string target = frame::F().ProgramDir + entry.TargetPath;
+    if (coded.read_error != 0) {
+        // Read again here, where a failure shows its error box (or the file reads now).
+        if (!dos::ReadFile(job.source, text)) return;
+        coded.source_length = static_cast<long long>(text.size());
+        coded.records = CatalogFromText(text, scrambled, coded.bytes);
+    }
     StatusRow(7, T(kTargetText) + target);
     // The new catalog file replaces the old one only when it was written completely; a failed
     // write shows its error and keeps the archive attribute, so the next run tries again.
-    if (!dos::WriteFile(dos::LookUpFile(target), buffers.bytes)) return;
-    entry.Records = std::to_string(records);
-    lengths = {static_cast<long long>(buffers.text.size()), static_cast<long long>(buffers.bytes.size())};
-    dos::SetAttributes(source_file, 0);
+    if (coded.written)
+        dos::CompleteWrite(job.target);
+    else if (!dos::WriteFile(dos::LookUpFile(target), coded.bytes))
+        return;
+    entry.Records = std::to_string(coded.records);
+    lengths = {coded.source_length, static_cast<long long>(coded.bytes.size())};
+    dos::SetAttributes(job.source, 0);
 }
 
 void WriteComparisonTable(const std::vector<Lengths>& lengths) {
@@ -164,11 +182,22 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
-        Buffers buffers;
+        for (const std::string& name : names)
+            c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
+        // The next files are read, coded and written on other cores while this one is shown.
+        const int workers = CodingAhead::Workers();
+        const std::vector<Pick> picks = PickedFiles(c.ConversionTable, mode, workers > 0);
+        std::vector<CodingJob> jobs;
+        for (const Pick& pick : picks) jobs.push_back(pick.job);
+        CodingAhead ahead(std::move(jobs), scramble_flag != 0, workers);
         std::vector<Lengths> lengths(names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            c.ConversionTable.push_back({"TXT\\" + names[i] + ".TXT", "KAT\\" + names[i] + ".KAT", ""});
-            ConvertEntry(c.ConversionTable.back(), mode, scramble_flag != 0, buffers, lengths[i]);
+        std::string text;
+        for (std::size_t k = 0; k < picks.size(); ++k) {
+            StatusRow(6, T(kSourceText) + picks[k].job.source.dos_path);
+            StatusRow(7, "");
+            ConversionEntry& entry = c.ConversionTable[picks[k].entry];
+            ConvertEntry(entry, picks[k].job, ahead.Take(k), scramble_flag != 0, text,
+                         lengths[picks[k].entry]);
         }
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable(lengths);
@@ -203,11 +232,11 @@ std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scram
 
 namespace {
 
-// The coder's output buffer, kept from file to file: it only grows, and is never filled with
+// The coder's output buffer of each thread, kept from file to file: it only grows, and is never filled with
 // zeros first (the exact bytes are copied out at the end).
 char* WorkBuffer(std::size_t need) {
-    static std::unique_ptr<char[]> buffer;
-    static std::size_t size = 0;
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t size = 0;
     if (size < need) {
         buffer.reset(new char[need]);
         size = need;
@@ -217,8 +246,8 @@ char* WorkBuffer(std::size_t need) {
 
 // A line with control bytes, cleaned before it is coded (kept from line to line).
 unsigned char* CleanBuffer(std::size_t need) {
-    static std::unique_ptr<unsigned char[]> buffer;
-    static std::size_t size = 0;
+    thread_local std::unique_ptr<unsigned char[]> buffer;
+    thread_local std::size_t size = 0;
     if (size < need) {
         buffer.reset(new unsigned char[need]);
         size = need;

@@ -1,7 +1,10 @@
 // Files through the stand-ins: atomic replacement under injected faults, appending, positioned
 // reads and writes, the text-line reader and the DOS error numbers of failures.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "dos_fixture.h"
 
@@ -166,4 +169,52 @@ TEST(DosErrors, SinkAndLastError) {
     EXPECT_EQ(seen.size(), 1u);
     dos::Reset();
     EXPECT_EQ(dos::LastError(), 0);
+}
+
+// A write prepared here and carried out on other threads: new and replaced files come out as
+// WriteFile writes them (the old file's permissions kept), are known to the DOS lookups after
+// CompleteWrite, and nothing is ready where the write itself must run here (an injected fault,
+// a disk set) or would be refused (read-only), so WriteFile reports as usual.
+TEST_F(DosTest, PreparedWritesFromOtherThreads) {
+    Put("OLD.KAT", "old");
+    ::chmod(Host("OLD.KAT").c_str(), 0640);
+    Put("LOCKED.KAT", "locked");
+    ASSERT_TRUE(dos::SetAttributes("D:\\LOCKED.KAT", 1));
+    Mkdir("SET01");
+    dos::MapDiskSet('A', root + "/SET##", 1000);
+    dos::SetDiskInDrive('A', 1);
+
+    dos::BeginWriteBatch();
+    std::vector<dos::PreparedWrite> plans;
+    for (int i = 0; i < 12; ++i)
+        plans.push_back(dos::PrepareWrite(dos::LookUpFile("D:\\new" + std::to_string(i) + ".kat")));
+    plans.push_back(dos::PrepareWrite(dos::LookUpFile("D:\\old.kat")));
+    for (const dos::PreparedWrite& plan : plans) EXPECT_TRUE(plan.ready) << plan.host;
+    std::vector<std::thread> threads;
+    std::vector<char> written(plans.size());
+    for (std::size_t i = 0; i < plans.size(); ++i)
+        threads.emplace_back(
+            [&, i] { written[i] = dos::WritePrepared(plans[i], "bytes " + std::to_string(i)); });
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        EXPECT_TRUE(written[i]);
+        dos::CompleteWrite(plans[i]);
+    }
+    dos::EndWriteBatch();
+    EXPECT_TRUE(dos::FileExists("D:\\NEW11.KAT"));  // spelled as the program spelled it
+    EXPECT_EQ(Get("new11.kat"), "bytes 11");
+    EXPECT_EQ(Get("OLD.KAT"), "bytes 12");
+    struct stat sb;
+    ASSERT_EQ(::stat(Host("OLD.KAT").c_str(), &sb), 0);
+    EXPECT_EQ(sb.st_mode & 0777, 0640u);
+
+    EXPECT_FALSE(dos::PrepareWrite(dos::LookUpFile("D:\\LOCKED.KAT")).ready);
+    EXPECT_FALSE(dos::PrepareWrite(dos::LookUpFile("A:\\CAT.KAT")).ready);
+    dos::InjectWriteFault(61, 0);
+    const dos::PreparedWrite faulted = dos::PrepareWrite(dos::LookUpFile("D:\\FAULT.KAT"));
+    EXPECT_FALSE(faulted.ready);
+    EXPECT_FALSE(dos::WritePrepared(faulted, "x"));
+    EXPECT_FALSE(Has("FAULT.KAT"));
+    EXPECT_FALSE(dos::WriteFile("D:\\FAULT.KAT", "x"));  // the fault is still there for WriteFile
+    EXPECT_EQ(Errors(), std::vector<int>{61});
 }

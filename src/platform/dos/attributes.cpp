@@ -261,10 +261,12 @@ void EndWriteBatch() {
         staged.emplace_back(fresh, path);
         done.written_dirs.insert(dir);
     }
+    std::set<dev_t> flushed;  // the directories are mostly on one file system
     for (const std::string& dir : done.written_dirs) {
         int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) continue;
-        ::syncfs(fd);
+        struct stat sb;
+        if (::fstat(fd, &sb) != 0 || flushed.insert(sb.st_dev).second) ::syncfs(fd);
         ::close(fd);
     }
     for (const auto& [fresh, path] : staged) {

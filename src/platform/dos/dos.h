@@ -29,10 +29,10 @@ int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC
 void Init(const char* argv0);
 void Reset();  // forget drive mappings, current drive, fault injection (tests)
 
-std::string ProgramDir();        // "C:\HOME\V\CAT\" (with final backslash)
-std::string CurrentDrive();      // "C:"
-std::string CurrentDir();        // "\HOME\V" : directory of the current drive, leading backslash
-bool SetDrive(char letter);      // reports 71 when the drive is not mapped
+std::string ProgramDir();    // "C:\HOME\V\CAT\" (with final backslash)
+std::string CurrentDrive();  // "C:"
+std::string CurrentDir();    // "\HOME\V" : directory of the current drive, leading backslash
+bool SetDrive(char letter);  // reports 71 when the drive is not mapped
 // Bytes a new directory takes from the free space: a cluster on a FAT disk, 0 elsewhere.
 long long NewDirectoryCost(char drive);
 long long DiskFree(char drive);  // bytes (drive 0: the current drive); -1 and 71 when not mapped
@@ -109,7 +109,25 @@ struct FileRef {
 };
 FileRef LookUpFile(const std::string& dos_path, bool with_attributes = false);  // silent
 bool ReadFile(const FileRef& file, std::string& bytes);
+// The same read without reporting, safe on any thread: 0, or the DOS error number; -1 for a
+// file on a FAT drive, which only ReadFile reads.
+int ReadFileSilently(const FileRef& file, std::string& bytes);
 bool WriteFile(const FileRef& file, const std::string& bytes);
+// A whole-file write prepared on the program's thread and carried out on another (converting
+// many files). PrepareWrite checks the target as WriteFile does, silently; WritePrepared writes
+// it from any thread, silently; CompleteWrite, back on the program's thread, takes note of the
+// written file. A write not ready (a FAT drive, a disk set, write faults being injected, a
+// failed check) or failed has written nothing: WriteFile then writes and reports as usual.
+struct PreparedWrite {
+    std::string host, dir;
+    bool exists = false;  // an old file is replaced: the new one goes beside it and over it
+    unsigned mode = 0;    // the old file's permission bits
+    bool flush = true, batch = false;
+    bool ready = false;
+};
+PreparedWrite PrepareWrite(const FileRef& file);
+bool WritePrepared(const PreparedWrite& plan, const std::string& bytes);
+void CompleteWrite(const PreparedWrite& plan);
 // Records the attributes for the file as it was when looked up: a change made to it since then
 // still counts as archive-set.
 bool SetAttributes(const FileRef& file, int attributes);
@@ -131,7 +149,9 @@ std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
 int RunCommand(const std::string& command_line);
 // A path as one word of a command line, in double quotes: a program directory on the host may
 // hold blanks, which would otherwise split it.
-inline std::string Quoted(const std::string& dos_path) { return "\"" + dos_path + "\""; }
+inline std::string Quoted(const std::string& dos_path) {
+    return "\"" + dos_path + "\"";
+}
 // Child process with the terminal handed over (the caller suspends the console); an empty
 // command starts an interactive shell ($SHELL, else /bin/sh).
 int RunChild(const std::string& command_line);
@@ -168,6 +188,7 @@ std::string DayName();  // English day name of today
 // bytes were written (0 = at once). count such writes fail.
 void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
 // The same for the next count writes to the file of that name ("RIGON.DAT"); other writes go through.
-void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0, int count = 1);
+void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0,
+                        int count = 1);
 
 }  // namespace dos

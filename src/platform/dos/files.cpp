@@ -24,9 +24,10 @@ bool StatPath(const std::string& p, struct stat& sb) {
 }
 
 // Writes all bytes, or fails with a DOS error after as many bytes as an injected fault allows.
-int WriteAll(int fd, const std::string& bytes, const std::string& host, off_t offset = -1) {
+int WriteAll(int fd, const std::string& bytes, const std::string& host, off_t offset = -1,
+             bool faults = true) {
     long long allowed = 0;
-    int fault = TakeWriteFault(static_cast<long long>(bytes.size()), allowed, host);
+    int fault = faults ? TakeWriteFault(static_cast<long long>(bytes.size()), allowed, host) : 0;
     std::size_t limit = fault ? static_cast<std::size_t>(allowed) : bytes.size();
     std::size_t done = 0;
     while (done < limit) {
@@ -75,16 +76,6 @@ std::string RealTarget(const std::string& host) {
     struct stat lsb;
     bool ok = false;
     return RealTarget(host, lsb, ok);
-}
-
-// The mode of a new file: 0666 less the umask (read once; these programs never change it).
-mode_t NewFileMode() {
-    static const mode_t mode = [] {
-        mode_t m = ::umask(0);
-        ::umask(m);
-        return 0666 & ~m;
-    }();
-    return mode;
 }
 
 // After a file in dir was written: its directory entry goes to the disk now, or with the
@@ -199,58 +190,97 @@ int HostRead(const std::string& host, std::string& bytes) {
     return 0;
 }
 
-int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
+namespace {
+
+// Checks the target of a whole-file write and fills in the plan: the real file behind a
+// symbolic link, whether an old file is replaced, how the write is flushed.
+int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWrite& plan) {
     struct stat sb;
     bool exists = false;
-    const std::string host = RealTarget(host_in, sb, exists);
+    plan.host = RealTarget(host_in, sb, exists);
     if (exists && S_ISLNK(sb.st_mode)) {
-        if (int err = CheckWritable(host, sb, exists)) return err;
+        if (int err = CheckWritable(plan.host, sb, exists)) return err;
     } else if (exists && (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR))) {
         return 75;  // as CheckWritable: a directory, or read-only
     }
-    if (int err = CheckCapacity(host, exists ? sb.st_size : 0, static_cast<long long>(bytes.size())))
-        return err;
-    std::string dir = HostDirName(host);
-    const bool batch = InWriteBatch();
-    if (!exists) {
+    if (int err = CheckCapacity(plan.host, exists ? sb.st_size : 0, size)) return err;
+    plan.dir = HostDirName(plan.host);
+    plan.exists = exists;
+    plan.mode = exists ? (sb.st_mode & 07777) : 0;
+    plan.flush = flush;
+    plan.batch = InWriteBatch();
+    return 0;
+}
+
+// The write itself: only system calls, so it may run on any thread when faults is false (the
+// injected write faults are process state of the program's thread).
+int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults) {
+    const std::string& host = plan.host;
+    if (!plan.exists) {
         // No old file to keep: the new one is written in place, and removed again when the
         // write fails, so no part of it stays behind. A name that appeared meanwhile (EEXIST)
         // takes the way through a file beside it.
         const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            int err = WriteAll(fd, bytes, host);
-            if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-            if (!err && batch && !bytes.empty()) QueueWriteback(fd);
+            int err = WriteAll(fd, bytes, host, -1, faults);
+            if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+            if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
             if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
             if (err) ::unlink(host.c_str());
-            NoteHostChange(host);
-            if (err) return err;
-            return FinishWrite(dir, flush, batch);
+            return err;
         }
         if (errno != EEXIST) return ErrorFromErrno(errno);
+        struct stat sb;
         if (::lstat(host.c_str(), &sb) != 0) return ErrorFromErrno(errno);
         if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return 75;
-        exists = true;
+        plan.exists = true;
+        plan.mode = sb.st_mode & 07777;
     }
-    std::string tmpl = (dir == "/" ? "" : dir) + "/." + HostBaseName(host) + ".XXXXXX";
+    std::string tmpl = (plan.dir == "/" ? "" : plan.dir) + "/." + HostBaseName(host) + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
-    int err = WriteAll(fd, bytes, host);
-    if (!err && ::fchmod(fd, exists ? (sb.st_mode & 07777) : NewFileMode()) != 0) err = ErrorFromErrno(errno);
-    if (!err && flush && !batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    int err = WriteAll(fd, bytes, host, -1, faults);
+    if (!err && ::fchmod(fd, plan.mode) != 0) err = ErrorFromErrno(errno);
+    if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     // In a batch the bytes go to the disk now, on the writeback thread, while the next files
     // are made, so that the batch's one flush at its end finds little left to write.
-    if (!err && batch && !bytes.empty()) QueueWriteback(fd);
+    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
-    if (err) {
-        ::unlink(name.data());
-        return err;
-    }
-    NoteHostChange(host);
-    return FinishWrite(dir, flush, batch);
+    if (err) ::unlink(name.data());
+    return err;
+}
+
+}  // namespace
+
+int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
+    PreparedWrite plan;
+    if (int err = PlanWrite(host_in, static_cast<long long>(bytes.size()), flush, plan)) return err;
+    const int err = CarryOutWrite(plan, bytes, true);
+    NoteHostChange(plan.host);
+    if (err) return err;
+    return FinishWrite(plan.dir, plan.flush, plan.batch);
+}
+
+PreparedWrite PrepareWrite(const FileRef& file) {
+    PreparedWrite plan;
+    // Injected faults and the capacity of a disk set need the program's thread at the time of
+    // the write itself, and a FAT drive is written through its tools.
+    const char drive = file.host.empty() ? 0 : DriveOfHost(file.host);
+    if (file.host.empty() || (drive && IsDiskSet(drive)) || State().fault.count > 0) return plan;
+    plan.ready = PlanWrite(file.host, 0, true, plan) == 0;
+    return plan;
+}
+
+bool WritePrepared(const PreparedWrite& plan, const std::string& bytes) {
+    return plan.ready && CarryOutWrite(plan, bytes, false) == 0;
+}
+
+void CompleteWrite(const PreparedWrite& plan) {
+    NoteHostChange(plan.host);
+    FinishWrite(plan.dir, plan.flush, plan.batch);
 }
 
 int HostWritePlain(const std::string& host, const std::string& bytes) {
@@ -385,6 +415,10 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
 bool ReadFile(const FileRef& file, std::string& bytes) {
     if (file.host.empty()) return ReadFile(file.dos_path, bytes);
     return Succeeded(HostRead(file.host, bytes));
+}
+
+int ReadFileSilently(const FileRef& file, std::string& bytes) {
+    return file.host.empty() ? -1 : HostRead(file.host, bytes);
 }
 
 bool WriteFile(const FileRef& file, const std::string& bytes) {
