@@ -5,14 +5,12 @@
 // their errors.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/work_ahead.h"
 
 namespace catbuild {
 
@@ -36,34 +34,21 @@ class CodingAhead {
     // Codes files in their order with up to `threads` workers (0: none, Take codes on the
     // caller's thread and leaves the writing to it), keeping at most `window` files waiting.
     CodingAhead(std::vector<CodingJob> jobs, bool scrambled, int threads, std::size_t window = 16);
-    ~CodingAhead();
-    CodingAhead(const CodingAhead&) = delete;
-    CodingAhead& operator=(const CodingAhead&) = delete;
 
     // File i, once coded; files must be taken in order 0, 1, 2, ... The result stays valid until
     // the next Take.
-    CodedFile& Take(std::size_t i);
+    CodedFile& Take(std::size_t i) { return work_.Take(i); }
 
-    // Workers worth starting on this machine: one core is the run's own.
-    static int Workers();
+    // Workers worth starting on this machine: beyond four the files' creation in one directory
+    // is what waits, not the coding.
+    static int Workers() { return dos::WorkersFor(4); }
 
   private:
-    void Work();
-    void Code(std::size_t i, std::string& text, CodedFile& out, bool write) const;
+    void Code(std::size_t i, CodedFile& out, std::string& text, bool ahead) const;
 
     const std::vector<CodingJob> jobs_;
     const bool scrambled_;
-    const std::size_t window_;
-    std::vector<CodedFile> slots_;
-    std::vector<char> ready_;  // per file
-    std::size_t next_ = 0;     // the next file a worker takes
-    std::size_t taken_ = 0;    // files before this one are done with; their slots are free
-    bool stop_ = false;
-    std::mutex mutex_;
-    std::condition_variable room_;   // a slot came free, or stop: for the workers
-    std::condition_variable coded_;  // a file is ready: for the run
-    std::vector<std::thread> workers_;
-    std::string text_;  // the caller's own read buffer when there are no workers
+    dos::WorkAhead<CodedFile> work_;  // last: its workers use the members above
 };
 
 }  // namespace catbuild

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,6 +20,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/work_ahead.h"
 #include "screenkit/kit.h"
 
 namespace filter {
@@ -88,10 +91,9 @@ inline void LineEndMasks(const char* p, std::size_t n, std::uint64_t& cr, std::u
 
 }  // namespace
 
-bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count, std::string& data) {
+void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
+                long& count) {
     count = 0;
-    if (!dos::ReadFile(dos_path, data)) return false;
     out += HeadLine(file_name);
     out += kCrLf;
     out += kCrLf;
@@ -143,6 +145,13 @@ bool FilterDescription(const std::string& dos_path, const std::string& file_name
     if (line < size) take(size, size);
     flush();
     out += kCrLf;
+}
+
+bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
+                       long& count, std::string& data) {
+    count = 0;
+    if (!dos::ReadFile(dos_path, data)) return false;
+    FilterText(data, file_name, kind, out, count);
     return true;
 }
 
@@ -162,22 +171,48 @@ constexpr std::chrono::milliseconds kRefreshEvery{40};
 // full and at the end: a few large writes, and memory that is taken once.
 constexpr std::size_t kBufferBytes = 1 << 20;
 
+// One description file's block as filtered ahead on a worker.
+struct FilteredFile {
+    int read_error = 0;  // 0, or the silent read failed: the run reads it again
+    long count = 0;
+    std::string block;
+};
+
 // Collects the order lines of every listed file and appends them to result in a few large
 // writes; false when a write failed (its error box has shown), which ends the run.
 bool FilterInto(const std::string& listing_text, char kind, const std::string& result) {
     frame::FrameState& f = frame::F();
+    const std::vector<ListedFile> files = ListingNames(listing_text);
+    // The valid names' files are looked up here and read and filtered on other cores, ahead of
+    // the progress lines shown here in their order.
+    std::vector<std::pair<dos::FileRef, std::string>> valid;  // each file and its name
+    for (const ListedFile& file : files)
+        if (file.valid) valid.emplace_back(dos::LookUpFile(f.ProgramDir + "TXT\\" + file.name), file.name);
+    dos::WorkAhead<FilteredFile> ahead(valid.size(), dos::WorkersFor(3), 16,
+                                       [&](std::size_t i, FilteredFile& out, std::string& data, bool) {
+                                           out.block.clear();
+                                           out.read_error = dos::ReadFileSilently(valid[i].first, data);
+                                           if (out.read_error == 0)
+                                               FilterText(data, valid[i].second, kind, out.block, out.count);
+                                       });
+    std::size_t next = 0;
     std::string blocks, data;  // taken once for the whole run
     blocks.reserve(kBufferBytes + (kBufferBytes >> 2));
     auto last_refresh = std::chrono::steady_clock::now();
-    for (const ListedFile& file : ListingNames(listing_text)) {
+    for (const ListedFile& file : files) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
             kit::PrintLine("", f.TextColour);
             frame::RaiseError(kBadFileName);
             continue;
         }
-        long count = 0;
-        if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count, data)) {
+        FilteredFile& filtered = ahead.Take(next++);
+        long count = filtered.count;
+        if (filtered.read_error == 0) {
+            blocks += filtered.block;
+        } else if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count,
+                                      data)) {
+            // Read again here, where the failure shows its error box.
             kit::PrintLine("", f.TextColour);
             continue;
         }

@@ -16,6 +16,10 @@ inline constexpr const char* kManualFile = "TALLIMAX.ANL";
 // are no error). False when a result file is still in place afterwards.
 bool RotateResult();
 
+// Appends the block of a description file's bytes (head line, empty line, the kept order
+// lines, empty line) to out; count receives the number of lines kept.
+void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
+                long& count);
 // Reads one description file and appends its block (head line, empty line, the
 // kept order lines, empty line) to out; count receives the number of lines kept. False, with
 // the error reported, when the file cannot be read.
