@@ -4,22 +4,32 @@
 
 namespace catbuild {
 
-CodingAhead::CodingAhead(std::vector<CodingJob> jobs, bool scrambled, int threads, std::size_t window)
-    : jobs_(std::move(jobs)),
-      scrambled_(scrambled),
-      work_(jobs_.size(), threads, window,
-            [this](std::size_t i, CodedFile& out, std::string& text, bool ahead) {
-                Code(i, out, text, ahead);
-            }) {}
+CodingAhead::CodingAhead(std::size_t most, bool scrambled, int threads, std::size_t window)
+    : scrambled_(scrambled),
+      jobs_(most),
+      work_(
+          most, threads, window,
+          [this](std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) {
+              Code(i, out, buffers, ahead);
+          },
+          false) {}
 
-void CodingAhead::Code(std::size_t i, CodedFile& out, std::string& text, bool ahead) const {
+void CodingAhead::Add(CodingJob job) {
+    jobs_.at(added_) = std::move(job);
+    work_.Offer(++added_);
+}
+
+void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
     out.written = false;
-    out.read_error = dos::ReadFileSilently(jobs_[i].source, text);
+    out.read_error = dos::ReadFileSilently(jobs_[i].source, buffers.text);
     if (out.read_error != 0) return;
-    out.source_length = static_cast<long long>(text.size());
-    out.records = CatalogFromText(text, scrambled_, out.bytes);
-    // On the run's own thread the run writes, as it shows the file.
-    out.written = ahead && dos::WritePrepared(jobs_[i].target, out.bytes);
+    out.source_length = static_cast<long long>(buffers.text.size());
+    out.records = CatalogFromText(buffers.text, scrambled_, buffers.bytes);
+    out.target_length = static_cast<long long>(buffers.bytes.size());
+    // On the run's own thread the run writes, as it shows the file. A written file's bytes stay
+    // in the worker's buffer, so the files waiting to be taken hold little memory.
+    out.written = ahead && dos::WritePrepared(jobs_[i].target, buffers.bytes);
+    if (!out.written) out.bytes.swap(buffers.bytes);
 }
 
 }  // namespace catbuild

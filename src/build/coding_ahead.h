@@ -24,19 +24,23 @@ struct CodingJob {
 struct CodedFile {
     int read_error = 0;  // 0, the DOS error of the silent read, or -1 (read it on this thread)
     long records = 0;
-    long long source_length = 0;
-    std::string bytes;     // the catalog file
+    long long source_length = 0, target_length = 0;
     bool written = false;  // the catalog file was written (CompleteWrite is the run's)
+    std::string bytes;     // the catalog file when it was not written
 };
 
 class CodingAhead {
   public:
-    // Codes files in their order with up to `threads` workers (0: none, Take codes on the
-    // caller's thread and leaves the writing to it), keeping at most `window` files waiting.
-    CodingAhead(std::vector<CodingJob> jobs, bool scrambled, int threads, std::size_t window = 16);
+    // Up to `most` files, coded in their order with up to `threads` workers (0: none, Take
+    // codes on the caller's thread and leaves the writing to it), at most `window` ahead of the
+    // file taken last.
+    CodingAhead(std::size_t most, bool scrambled, int threads, std::size_t window = 128);
 
-    // File i, once coded; files must be taken in order 0, 1, 2, ... The result stays valid until
-    // the next Take.
+    // The next file to convert; the workers start on it at once.
+    void Add(CodingJob job);
+
+    // File i (in the order added), once coded; files must be taken in order 0, 1, 2, ... The
+    // result stays valid until the next Take.
     CodedFile& Take(std::size_t i) { return work_.Take(i); }
 
     // Workers worth starting on this machine: beyond four the files' creation in one directory
@@ -44,11 +48,16 @@ class CodingAhead {
     static int Workers() { return dos::WorkersFor(4); }
 
   private:
-    void Code(std::size_t i, CodedFile& out, std::string& text, bool ahead) const;
+    // What a worker keeps from file to file.
+    struct Buffers {
+        std::string text, bytes;
+    };
+    void Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const;
 
-    const std::vector<CodingJob> jobs_;
     const bool scrambled_;
-    dos::WorkAhead<CodedFile> work_;  // last: its workers use the members above
+    std::vector<CodingJob> jobs_;  // sized once: a worker reads a job while the next is added
+    std::size_t added_ = 0;
+    dos::WorkAhead<CodedFile, Buffers> work_;  // last: its workers use the members above
 };
 
 }  // namespace catbuild

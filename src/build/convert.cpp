@@ -100,9 +100,11 @@ struct Pick {
 };
 
 // Each listed file is looked up once; reading it, writing its catalog file and clearing its
-// attribute use what was found. Converting one file changes only its own attribute and catalog
-// file, so all are looked up, and their writes prepared, before the first is converted.
-std::vector<Pick> PickedFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes) {
+// attribute use what was found. A file its attributes allow is handed to the workers at once,
+// while the next ones are looked up (converting one file changes only its own attribute and
+// catalog file).
+std::vector<Pick> PickFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes,
+                            CodingAhead& ahead) {
     const std::string dir = frame::F().ProgramDir;
     std::vector<Pick> picks;
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -110,9 +112,10 @@ std::vector<Pick> PickedFiles(const std::vector<ConversionEntry>& table, int mod
         if (!source.exists) continue;
         const int attributes = mode == 2 ? 32 : source.attributes;
         if (attributes != 32) continue;  // archive alone: changed since the last run, and a plain file
-        dos::PreparedWrite target;
-        if (prepare_writes) target = dos::PrepareWrite(dos::LookUpFile(dir + table[i].TargetPath));
-        picks.push_back({i, {std::move(source), std::move(target)}});
+        Pick pick{i, {std::move(source), {}}};
+        if (prepare_writes) pick.job.target = dos::PrepareWrite(dos::LookUpFile(dir + table[i].TargetPath));
+        ahead.Add(pick.job);
+        picks.push_back(std::move(pick));
     }
     return picks;
 }
@@ -127,6 +130,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
         if (!dos::ReadFile(job.source, text)) return;
         coded.source_length = static_cast<long long>(text.size());
         coded.records = CatalogFromText(text, scrambled, coded.bytes);
+        coded.target_length = static_cast<long long>(coded.bytes.size());
     }
     StatusRow(7, T(kTargetText) + target);
     // The new catalog file replaces the old one only when it was written completely; a failed
@@ -136,7 +140,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
     else if (!dos::WriteFile(dos::LookUpFile(target), coded.bytes))
         return;
     entry.Records = std::to_string(coded.records);
-    lengths = {coded.source_length, static_cast<long long>(coded.bytes.size())};
+    lengths = {coded.source_length, coded.target_length};
     dos::SetAttributes(job.source, 0);
 }
 
@@ -184,12 +188,11 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
         for (const std::string& name : names)
             c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});
-        // The next files are read, coded and written on other cores while this one is shown.
+        // The files are read, coded and written on other cores while the next are looked up
+        // and each is shown here in its turn.
         const int workers = CodingAhead::Workers();
-        const std::vector<Pick> picks = PickedFiles(c.ConversionTable, mode, workers > 0);
-        std::vector<CodingJob> jobs;
-        for (const Pick& pick : picks) jobs.push_back(pick.job);
-        CodingAhead ahead(std::move(jobs), scramble_flag != 0, workers);
+        CodingAhead ahead(names.size(), scramble_flag != 0, workers);
+        const std::vector<Pick> picks = PickFiles(c.ConversionTable, mode, workers > 0, ahead);
         std::vector<Lengths> lengths(names.size());
         std::string text;
         for (std::size_t k = 0; k < picks.size(); ++k) {

@@ -60,20 +60,21 @@ TEST_F(CodingAheadTest, EveryFileAsCodedAloneInItsOrder) {
     } cases[] = {{0, 16, false}, {1, 1, true}, {3, 2, false}, {4, 16, true}};
     for (const Case& c : cases) {
         const int n = 25;
-        catbuild::CodingAhead ahead(Jobs(n, c.threads > 0), c.scrambled, c.threads, c.window);
+        catbuild::CodingAhead ahead(n, c.scrambled, c.threads, c.window);
+        for (catbuild::CodingJob& job : Jobs(n, c.threads > 0)) ahead.Add(std::move(job));
         for (int i = 0; i < n; ++i) {
             std::string expected;
             const long records = catbuild::CatalogFromText(Description(i), c.scrambled, expected);
             catbuild::CodedFile& got = ahead.Take(static_cast<std::size_t>(i));
             ASSERT_EQ(got.read_error, 0);
             EXPECT_EQ(got.records, records) << "file " << i << ", threads " << c.threads;
-            EXPECT_EQ(got.bytes, expected) << "file " << i << ", threads " << c.threads;
             EXPECT_EQ(got.source_length, static_cast<long long>(Description(i).size()));
-            // Workers write the prepared catalog files; without them the run writes.
+            EXPECT_EQ(got.target_length, static_cast<long long>(expected.size()));
+            // Workers write the prepared catalog files; without them the run writes the bytes.
             EXPECT_EQ(got.written, c.threads > 0);
-            if (got.written) {
-                EXPECT_EQ(support::ReadBytes(dir_ / ("F" + std::to_string(i) + ".KAT")), expected);
-            }
+            const std::string written = support::ReadBytes(dir_ / ("F" + std::to_string(i) + ".KAT"));
+            EXPECT_EQ(got.written ? written : got.bytes, expected)
+                << "file " << i << ", threads " << c.threads;
         }
         for (int i = 0; i < n; ++i) fs::remove(dir_ / ("F" + std::to_string(i) + ".KAT"));
     }
@@ -85,7 +86,8 @@ TEST_F(CodingAheadTest, WhatTheWorkersCannotDoIsLeftToTheRun) {
     std::vector<catbuild::CodingJob> jobs = Jobs(4, true);
     jobs[3].target = dos::PreparedWrite{};
     fs::remove(dir_ / "F1.TXT");
-    catbuild::CodingAhead ahead(std::move(jobs), false, 2, 2);
+    catbuild::CodingAhead ahead(4, false, 2, 2);
+    for (catbuild::CodingJob& job : jobs) ahead.Add(std::move(job));
     EXPECT_TRUE(ahead.Take(0).written);
     catbuild::CodedFile& gone = ahead.Take(1);
     EXPECT_EQ(gone.read_error, 53);
@@ -98,9 +100,10 @@ TEST_F(CodingAheadTest, WhatTheWorkersCannotDoIsLeftToTheRun) {
     EXPECT_FALSE(fs::exists(dir_ / "F3.KAT"));
 }
 
-// Leaving before every file was taken stops the workers (the destructor must not hang).
+// Leaving before every file was added or taken stops the workers (the destructor must not hang).
 TEST_F(CodingAheadTest, EndsWithFilesNotTaken) {
-    catbuild::CodingAhead ahead(Jobs(30, false), false, 3, 4);
+    catbuild::CodingAhead ahead(30, false, 3, 4);
+    for (catbuild::CodingJob& job : Jobs(20, false)) ahead.Add(std::move(job));
     EXPECT_EQ(ahead.Take(0).read_error, 0);
 }
 

@@ -28,14 +28,16 @@ class WorkAhead {
     // work(i, slot, scratch, ahead) fills slot with item i's result; ahead is true on a worker.
     using Work = std::function<void(std::size_t, Slot&, Scratch&, bool)>;
 
-    // count items, up to `threads` workers (0: none, Take does the work on the caller's
-    // thread), at most `window` results waiting.
-    WorkAhead(std::size_t count, int threads, std::size_t window, Work work)
+    // At most count items, up to `threads` workers (0: none, Take does the work on the
+    // caller's thread), at most `window` results waiting. All items can be worked on at once,
+    // or, with offer_all false, only those Offer has handed over since.
+    WorkAhead(std::size_t count, int threads, std::size_t window, Work work, bool offer_all = true)
         : count_(count),
           window_(std::max<std::size_t>(window, 1)),
           work_(std::move(work)),
           slots_(threads > 0 ? window_ : 1),
-          ready_(count, 0) {
+          ready_(count, 0),
+          offered_(offer_all ? count : 0) {
         // No more workers than items: a thread costs more than one item's work.
         const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 0)), count);
         for (std::size_t t = 0; t < n; ++t) workers_.emplace_back([this] { Run(); });
@@ -53,7 +55,17 @@ class WorkAhead {
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
 
-    // Item i's result, once done; items are taken in order. Valid until the next Take.
+    // Items before `count` can be worked on (what they need is in place).
+    void Offer(std::size_t count) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            offered_ = std::min(count, count_);
+        }
+        room_.notify_all();
+    }
+
+    // Item i's result, once done; items are taken in order, each after it was offered. Valid
+    // until the next Take.
     Slot& Take(std::size_t i) {
         if (workers_.empty()) {
             work_(i, slots_[0], scratch_, false);
@@ -73,7 +85,7 @@ class WorkAhead {
         Scratch scratch;
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            room_.wait(lock, [this] { return stop_ || (next_ < count_ && next_ < taken_ + window_); });
+            room_.wait(lock, [this] { return stop_ || (next_ < offered_ && next_ < taken_ + window_); });
             if (stop_) return;
             const std::size_t i = next_++;
             Slot& slot = slots_[i % window_];
@@ -90,6 +102,7 @@ class WorkAhead {
     const Work work_;
     std::vector<Slot> slots_;
     std::vector<char> ready_;  // per item
+    std::size_t offered_;      // items before this one can be worked on
     std::size_t next_ = 0;     // the next item a worker takes
     std::size_t taken_ = 0;    // the items before this one are done with
     bool stop_ = false;
