@@ -1,5 +1,6 @@
 // Files through the stand-ins: atomic replacement under injected faults, appending, positioned
 // reads and writes, the text-line reader and the DOS error numbers of failures.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -217,4 +218,33 @@ TEST_F(DosTest, PreparedWritesFromOtherThreads) {
     EXPECT_FALSE(Has("FAULT.KAT"));
     EXPECT_FALSE(dos::WriteFile("D:\\FAULT.KAT", "x"));  // the fault is still there for WriteFile
     EXPECT_EQ(Errors(), std::vector<int>{61});
+}
+
+// Writing the bytes a file already holds keeps the file (no new file, no flush) but renews its
+// time as a rewrite does, so its archive attribute shows the write; other bytes of the same
+// length replace it; an injected fault still meets a real write, and read-only stays refused.
+TEST_F(DosTest, WriteOfUnchangedBytesRenewsOnlyTheTime) {
+    Put("RIGON.INI", "menu lines");
+    ASSERT_TRUE(dos::SetAttributes("D:\\RIGON.INI", 0));
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Host("RIGON.INI").c_str(), past, 0), 0);
+    struct stat before, after;
+    ASSERT_EQ(::stat(Host("RIGON.INI").c_str(), &before), 0);
+    EXPECT_TRUE(dos::WriteFile("D:\\RIGON.INI", "menu lines"));
+    ASSERT_EQ(::stat(Host("RIGON.INI").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_GT(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    int attributes = 0;
+    ASSERT_TRUE(dos::GetAttributes("D:\\RIGON.INI", attributes));
+    EXPECT_EQ(attributes, 32);
+
+    EXPECT_TRUE(dos::WriteFile("D:\\RIGON.INI", "menu LINES"));
+    EXPECT_EQ(Get("RIGON.INI"), "menu LINES");
+    dos::InjectWriteFault(61, 0);
+    EXPECT_FALSE(dos::WriteFile("D:\\RIGON.INI", "menu LINES"));
+    EXPECT_EQ(Errors(), std::vector<int>{61});
+    ASSERT_TRUE(dos::SetAttributes("D:\\RIGON.INI", 1));
+    EXPECT_FALSE(dos::WriteFile("D:\\RIGON.INI", "menu LINES"));
+    EXPECT_EQ(Errors(), (std::vector<int>{61, 75}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{".dosattr", "RIGON.INI"}));  // nothing left beside it
 }

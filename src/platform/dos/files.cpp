@@ -113,14 +113,23 @@ int OpenForReading(const std::string& dos_path, std::string& host) {
 
 }  // namespace
 
+namespace {
+
+// An injected write fault is waiting for a write to this file.
+bool FaultPending(const std::string& host_path) {
+    const WriteFault& f = State().fault;
+    if (f.count <= 0 || f.error == 0) return false;
+    if (f.name.empty()) return true;
+    std::string base = host_path.substr(host_path.find_last_of('/') + 1);
+    for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return base == f.name;
+}
+
+}  // namespace
+
 int TakeWriteFault(long long n, long long& allowed, const std::string& host_path) {
     WriteFault& f = State().fault;
-    if (f.count <= 0 || f.error == 0) return 0;
-    if (!f.name.empty()) {
-        std::string base = host_path.substr(host_path.find_last_of('/') + 1);
-        for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (base != f.name) return 0;
-    }
+    if (!FaultPending(host_path)) return 0;
     --f.count;
     allowed = std::min(n, std::max(0LL, f.after_bytes));
     return f.error;
@@ -212,10 +221,37 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
     return 0;
 }
 
+// A file that already holds exactly these bytes keeps them: only its time is renewed, as a
+// rewrite renews it (so its archive attribute shows the write). A write that changes nothing
+// (the settings saved at every start) so needs no new file, no flush and no rename.
+bool KeptUnchanged(const std::string& host, const std::string& bytes) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat sb;
+    bool same =
+        ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && static_cast<std::size_t>(sb.st_size) == bytes.size();
+    char buffer[65536];
+    for (std::size_t done = 0; same && done < bytes.size();) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        same = n > 0 && std::memcmp(buffer, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
+        if (same) done += static_cast<std::size_t>(n);
+    }
+    same = same && ::futimens(fd, nullptr) == 0;
+    ::close(fd);
+    return same;
+}
+
 // The write itself: only system calls, so it may run on any thread when faults is false (the
 // injected write faults are process state of the program's thread).
-int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults) {
+// kept: set when the file already held the bytes.
+int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, bool* kept = nullptr) {
     const std::string& host = plan.host;
+    // An injected fault must meet a real write.
+    if (plan.exists && !(faults && FaultPending(host)) && KeptUnchanged(host, bytes)) {
+        if (kept) *kept = true;
+        return 0;
+    }
     if (!plan.exists) {
         // No old file to keep: the new one is written in place, and removed again when the
         // write fails, so no part of it stays behind. A name that appeared meanwhile (EEXIST)
@@ -258,9 +294,10 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults) {
 int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
     PreparedWrite plan;
     if (int err = PlanWrite(host_in, static_cast<long long>(bytes.size()), flush, plan)) return err;
-    const int err = CarryOutWrite(plan, bytes, true);
+    bool kept = false;
+    const int err = CarryOutWrite(plan, bytes, true, &kept);
     NoteHostChange(plan.host);
-    if (err) return err;
+    if (err || kept) return err;  // a kept file's directory did not change
     return FinishWrite(plan.dir, plan.flush, plan.batch);
 }
 
