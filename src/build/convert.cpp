@@ -78,7 +78,8 @@ void StatusRow(int row, const std::string& text) {
 }
 
 long long LengthOnDisk(const std::string& dos_path) {
-    return dos::FileExists(dos_path) ? dos::FileLength(dos_path) : 0;
+    const dos::FileRef file = dos::LookUpFile(dos_path);
+    return file.exists ? file.length : 0;
 }
 
 std::string BaseName(const std::string& path) {
@@ -87,8 +88,8 @@ std::string BaseName(const std::string& path) {
     return name.substr(0, name.find('.'));
 }
 
-// Lengths of a converted file and its catalog file as just read and written (-1: not converted,
-// the table asks the disk).
+// Lengths of a listed file and its catalog file as last seen: the description file's when it was
+// looked up or read, the catalog file's when it was written (-1: the table asks the disk).
 struct Lengths {
     long long source = -1, target = -1;
 };
@@ -104,11 +105,12 @@ struct Pick {
 // while the next ones are looked up (converting one file changes only its own attribute and
 // catalog file).
 std::vector<Pick> PickFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes,
-                            CodingAhead& ahead) {
+                            CodingAhead& ahead, std::vector<Lengths>& lengths) {
     const std::string dir = frame::F().ProgramDir;
     std::vector<Pick> picks;
     for (std::size_t i = 0; i < table.size(); ++i) {
         dos::FileRef source = dos::LookUpFile(dir + table[i].SourcePath, mode != 2);
+        lengths[i].source = source.exists ? source.length : 0;
         if (!source.exists) continue;
         const int attributes = mode == 2 ? 32 : source.attributes;
         if (attributes != 32) continue;  // archive alone: changed since the last run, and a plain file
@@ -150,12 +152,12 @@ void WriteComparisonTable(const std::vector<Lengths>& lengths) {
     const auto& table = Conversion().ConversionTable;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ConversionEntry& e = table[i];
-        const bool known = i < lengths.size() && lengths[i].source >= 0;
+        const Lengths known = i < lengths.size() ? lengths[i] : Lengths{};
         TableRow row;
         row.source_name = BaseName(e.SourcePath);
-        row.source_length = known ? lengths[i].source : LengthOnDisk(dir + e.SourcePath);
+        row.source_length = known.source >= 0 ? known.source : LengthOnDisk(dir + e.SourcePath);
         row.target_name = BaseName(e.TargetPath);
-        row.target_length = known ? lengths[i].target : LengthOnDisk(dir + e.TargetPath);
+        row.target_length = known.target >= 0 ? known.target : LengthOnDisk(dir + e.TargetPath);
         row.records = e.Records.empty() ? 0 : std::stol(e.Records);
         rows.push_back(row);
     }
@@ -192,8 +194,8 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         // and each is shown here in its turn.
         const int workers = CodingAhead::Workers();
         CodingAhead ahead(names.size(), scramble_flag != 0, workers);
-        const std::vector<Pick> picks = PickFiles(c.ConversionTable, mode, workers > 0, ahead);
         std::vector<Lengths> lengths(names.size());
+        const std::vector<Pick> picks = PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
         std::string text;
         for (std::size_t k = 0; k < picks.size(); ++k) {
             StatusRow(6, T(kSourceText) + picks[k].job.source.dos_path);
