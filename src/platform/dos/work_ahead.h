@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,7 +41,11 @@ class WorkAhead {
           offered_(offer_all ? count : 0) {
         // No more workers than items: a thread costs more than one item's work.
         const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 0)), count);
-        for (std::size_t t = 0; t < n; ++t) workers_.emplace_back([this] { Run(); });
+        // A thread the system refuses leaves fewer workers (none: Take does the work).
+        try {
+            for (std::size_t t = 0; t < n; ++t) workers_.emplace_back([this] { Run(); });
+        } catch (const std::system_error&) {
+        }
     }
 
     ~WorkAhead() {

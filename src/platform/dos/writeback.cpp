@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/dos/state.h"
@@ -66,8 +67,17 @@ void QueueWriteback(int fd) {
     Writeback& w = W();
     {
         std::lock_guard<std::mutex> lock(w.m);
+        if (!w.worker.joinable()) {
+            try {
+                w.worker = std::thread([&w] { w.Run(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the writeback starts here instead.
+                ::sync_file_range(copy, 0, 0, SYNC_FILE_RANGE_WRITE);
+                ::close(copy);
+                return;
+            }
+        }
         w.fds.push_back(copy);
-        if (!w.worker.joinable()) w.worker = std::thread([&w] { w.Run(); });
     }
     w.cv.notify_one();
 }
