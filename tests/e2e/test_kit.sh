@@ -127,6 +127,20 @@ e2e_check "starts with 25 rows on a 50-row terminal" e2e_wait_for "ROWS 25" 2
 e2e_keys Escape
 e2e_cleanup_session
 
+echo "== ended by a signal"
+# A program killed from outside gives the terminal back: mouse reporting and full-screen mode end.
+for sig in TERM HUP; do
+    e2e_start -- "$demo"
+    e2e_wait_for "KITDEMO" 10
+    flags() { e2e_tmux display -p -t "$E2E_TARGET" '#{mouse_any_flag}#{mouse_sgr_flag}#{alternate_on}'; }
+    e2e_check "$sig: mouse reporting and full screen on" test "$(flags)" = 111
+    pid=$(pgrep -P "$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_pid}')" -x kitdemo)
+    kill -"$sig" "$pid"
+    e2e_check "$sig: ends" e2e_exited 5
+    e2e_check "$sig: mouse reporting and full screen off" test "$(flags)" = 000
+    e2e_cleanup_session
+done
+
 echo "== plain mode"
 out=$(printf 'a\xc3\xa4\x1b[A\x1b' | "$demo" 2>&1)
 e2e_check "plain: screen as lines" grep -qF "KITDEMO ► ◄ ↕" <<<"$out"

@@ -2,7 +2,12 @@
 // names, resize handling and the hand-over of the terminal to child processes.
 #include "platform/console/curses_io.h"
 
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #define NCURSES_WIDECHAR 1
@@ -14,9 +19,56 @@ namespace console::curses_io {
 namespace {
 SCREEN* g_screen = nullptr;
 std::optional<Input> g_unread;
+
+// A signal that ends the program gives the terminal back first: the bytes that end mouse
+// reporting and full-screen mode, and the modes the terminal had at the start (ncurses restores
+// the modes for some of these signals, but knows nothing of the mouse reporting). The bytes are
+// put together beforehand: a signal handler may only write them.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+constexpr int kSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
+struct sigaction g_previous[kSignalCount];
+char g_restore[256];
+std::size_t g_restore_length = 0;
+struct termios g_start_modes;
+bool g_have_modes = false;
+bool g_handlers = false;
+
+void GiveBackTerminal(int sig) {
+    const ssize_t written = ::write(STDOUT_FILENO, g_restore, g_restore_length);
+    (void)written;
+    if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_start_modes);
+    // The handler there was before (ncurses' own, or the default) ends the program.
+    for (int i = 0; i < kSignalCount; ++i)
+        if (kEndingSignals[i] == sig) ::sigaction(sig, &g_previous[i], nullptr);
+    ::raise(sig);
+}
+
+void InstallSignalHandlers(const char* restore) {
+    const char* end_full_screen = tigetstr(const_cast<char*>("rmcup"));
+    g_restore_length = 0;
+    for (const char* part : {restore, end_full_screen}) {
+        if (!part || part == reinterpret_cast<const char*>(-1)) continue;
+        const std::size_t n = std::strlen(part);
+        if (g_restore_length + n > sizeof g_restore) break;
+        std::memcpy(g_restore + g_restore_length, part, n);
+        g_restore_length += n;
+    }
+    struct sigaction action {};
+    action.sa_handler = GiveBackTerminal;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < kSignalCount; ++i) ::sigaction(kEndingSignals[i], &action, &g_previous[i]);
+    g_handlers = true;
+}
+
+void RemoveSignalHandlers() {
+    if (!g_handlers) return;
+    for (int i = 0; i < kSignalCount; ++i) ::sigaction(kEndingSignals[i], &g_previous[i], nullptr);
+    g_handlers = false;
+}
 }  // namespace
 
-bool Open() {
+bool Open(const char* restore) {
+    g_have_modes = ::tcgetattr(STDIN_FILENO, &g_start_modes) == 0;
     g_screen = newterm(nullptr, stdout, stdin);
     if (!g_screen) return false;
     set_term(g_screen);
@@ -30,6 +82,7 @@ bool Open() {
     curs_set(0);
     wrefresh(stdscr);  // enters full-screen mode and clears the screen
     std::fflush(stdout);
+    InstallSignalHandlers(restore);
     return true;
 }
 
@@ -90,6 +143,7 @@ void Resume() {
 
 void Close() {
     if (!g_screen) return;
+    RemoveSignalHandlers();
     endwin();
     std::fflush(stdout);
     delscreen(g_screen);

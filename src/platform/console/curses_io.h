@@ -7,8 +7,11 @@
 namespace console::curses_io {
 
 // Sets the terminal up: raw keys (Ctrl-C is a key), no echo, terminfo key names, 25 ms escape
-// delay, mouse reports left as bytes. False when the terminal cannot be used.
-bool Open();
+// delay, mouse reports left as bytes. A signal that ends the program (hang-up, interrupt, quit,
+// terminate) first writes `restore` (the bytes that undo what the caller sent: mouse reporting),
+// leaves full-screen mode and sets the terminal's modes back. False when the terminal cannot be
+// used.
+bool Open(const char* restore);
 bool HasColour();  // terminfo has at least 8 colours
 int Lines();
 int Cols();

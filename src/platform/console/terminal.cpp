@@ -21,7 +21,8 @@ namespace {
 
 // xterm mouse reporting: 1000 clicks, 1002 button-event tracking, 1006 SGR coordinates.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// What leaving full-screen drawing sends: mouse reporting off, plain colours, cursor shown.
+constexpr const char* kGiveBack = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h";
 
 void WriteAll(const std::string& s) {
     std::size_t done = 0;
@@ -129,7 +130,7 @@ class Terminal : public Console {
     void Suspend() override {
         if (closed_ || suspended_) return;
         suspended_ = true;
-        WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
+        WriteAll(kGiveBack);
         curses_io::Suspend();
     }
 
@@ -145,7 +146,7 @@ class Terminal : public Console {
     void Shutdown(const Rows& after_rows) override {
         if (closed_) return;
         closed_ = true;
-        WriteAll(std::string(kMouseOff) + "\x1b[0m\x1b[?25h");
+        WriteAll(kGiveBack);
         curses_io::Close();
         std::string out;
         for (const auto& row : after_rows) out += termcodes::SgrLine(row, !colour_) + "\n";
@@ -226,7 +227,7 @@ std::unique_ptr<Console> MakeTerminal() {
     const char* term = std::getenv("TERM");
     if (!term || !*term || std::strcmp(term, "dumb") == 0) return nullptr;
     UseUtf8Ctype();
-    if (!curses_io::Open()) return nullptr;
+    if (!curses_io::Open(kGiveBack)) return nullptr;
     const char* no_colour = std::getenv("NO_COLOR");
     bool colour = curses_io::HasColour() && !(no_colour && *no_colour);
     auto t = std::make_unique<Terminal>(colour);
