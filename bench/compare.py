@@ -5,7 +5,8 @@ Builds a scratch program directory (the sample's data files, copies of the three
 a generated catalog of description files, fixed seed), then runs each pair A B A B ... for a
 number of rounds and prints the medians and the median of the per-round ratios A/B:
 
-  conversion  rigon DISK* (plain mode, fresh archive attributes)  vs  cp of the same files
+  conversion  rigon DISK* (plain mode, fresh archive attributes)  vs  cp of the same files,
+              cat of them, cp + sync, and the catalog files written bare and flushed
   filter      tallimax, key "1" on standard input                 vs  grep -h -E '^[0-9A-Z]'
   reader      tallimax, key "A": the manual (20 MB) in the reader vs  wc -l of the manual
   start-up    each program to its first screen and out again: wall time and peak memory
@@ -114,6 +115,22 @@ class Run:
         return wall, usage.ru_maxrss
 
 
+class BareWrite:
+    """Writes the given files as new files into a directory and flushes the file system."""
+
+    def __init__(self, directory, files):
+        self.directory, self.files = directory, files
+
+    def __call__(self):
+        start = time.perf_counter()
+        for name, data in self.files:
+            fd = os.open(os.path.join(self.directory, name), os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
+            os.write(fd, data)
+            os.close(fd)
+        os.sync()
+        return time.perf_counter() - start, 0
+
+
 def peak_kib(prog, program):
     """Peak memory of one start-up. A child's own figure from wait4 would include the memory of
     this interpreter it was started from, so /usr/bin/time (a small process) measures it."""
@@ -197,11 +214,27 @@ def main():
         cat = Run(["cat"] + files, prog, stdout=os.path.join(root, "all.txt"))
         ra2, rb2 = alternate(rounds, conv, cat, fresh_conversion, os.sync)
         rows.append(("conversion: rigon DISK* vs cat", ms(ra2), ms(rb2), median_ratio(ra2, rb2), "<= 2.0"))
+        # The conversion's files are on the disk when it ends (before the cleared attributes are
+        # stored); cp followed by sync is the same work done by the host's tools.
+        cp_sync = Run(["sh", "-c", 'cp "$@" && sync -f .', "cp_sync"] + files + [copy_dir], prog)
+        ra3, rb3 = alternate(rounds, conv, cp_sync, fresh_conversion, fresh_copy)
+        rows.append(("conversion: rigon DISK* vs cp+sync", ms(ra3), ms(rb3), median_ratio(ra3, rb3), "-"))
+        # The disk's own floor: the catalog files' bytes written as new files and flushed, and
+        # nothing else (no reading, no coding).
+        catalog = []
+        for n in sorted(os.listdir(kat)):
+            with open(os.path.join(kat, n), "rb") as f:
+                catalog.append((n, f.read()))
+        ra4, rb4 = alternate(rounds, conv, BareWrite(copy_dir, catalog), fresh_conversion, fresh_copy)
+        rows.append(("conversion: rigon vs write+sync", ms(ra4), ms(rb4), median_ratio(ra4, rb4), "-"))
 
         # --- filter -----------------------------------------------------------------------
+        # Both sides write a result of 8.5 MB, grep over its previous one: cut to nothing and
+        # written again, that file is flushed when grep closes it, and the flush would still be
+        # running in the next side's time. So the file system is flushed (untimed) before each.
         filt = Run(["./tallimax"], prog, stdin_bytes=b"1")
         grep = Run(["grep", "-h", "-E", "^[0-9A-Z]"] + files, prog, stdout=os.path.join(root, "grep.txt"))
-        ra, rb = alternate(rounds, filt, grep)
+        ra, rb = alternate(rounds, filt, grep, os.sync, os.sync)
         with open(os.path.join(prog, "TALLIMAX.TXT"), "rb") as f:
             result_lines = f.read().count(b"\r\n")
         with open(os.path.join(root, "grep.txt"), "rb") as f:
@@ -214,7 +247,7 @@ def main():
         # --- reader -----------------------------------------------------------------------
         reader = Run(["./tallimax"], prog, stdin_bytes=b"A")
         wc = Run(["wc", "-l", "TALLIMAX.ANL"], prog)
-        ra, rb = alternate(rounds, reader, wc)
+        ra, rb = alternate(rounds, reader, wc, os.sync, os.sync)
         rows.append(("reader: 20 MB manual vs wc -l", ms(ra), ms(rb), median_ratio(ra, rb), "<= 2.0"))
 
         # --- start-up ---------------------------------------------------------------------
