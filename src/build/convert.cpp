@@ -237,24 +237,15 @@ std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scram
 
 namespace {
 
-// The coder's output buffer of each thread, kept from file to file: it only grows, and is never filled with
-// zeros first (the exact bytes are copied out at the end).
-char* WorkBuffer(std::size_t need) {
-    thread_local std::unique_ptr<char[]> buffer;
+// A buffer of each thread, one per byte type, kept from file to file: the coder's output (char)
+// and a line with control bytes cleaned before it is coded (unsigned char). It only grows, and
+// is never filled with zeros first (the exact bytes are copied out at the end).
+template <class Byte>
+Byte* ThreadBuffer(std::size_t need) {
+    thread_local std::unique_ptr<Byte[]> buffer;
     thread_local std::size_t size = 0;
     if (size < need) {
-        buffer.reset(new char[need]);
-        size = need;
-    }
-    return buffer.get();
-}
-
-// A line with control bytes, cleaned before it is coded (kept from line to line).
-unsigned char* CleanBuffer(std::size_t need) {
-    thread_local std::unique_ptr<unsigned char[]> buffer;
-    thread_local std::size_t size = 0;
-    if (size < need) {
-        buffer.reset(new unsigned char[need]);
+        buffer.reset(new Byte[need]);
         size = need;
     }
     return buffer.get();
@@ -279,10 +270,6 @@ inline char* PutRun(char* out, unsigned char c, int n) {
     }
     return out;
 }
-
-}  // namespace
-
-namespace {
 
 // Number of bytes equal to c from p on (at most end - p).
 inline std::size_t RunLength(const unsigned char* p, const unsigned char* end, unsigned char c) {
@@ -462,14 +449,12 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
     // plus its record end, so twice the input and 4 per line always suffice. A caller that
     // passes the same string for many files allocates it once.
     const std::size_t need = 2 * size + 4 * static_cast<std::size_t>(kMaxDescriptionLines) + 32;
-    char* const start = WorkBuffer(need);
+    char* const start = ThreadBuffer<char>(need);
     char* out = start;
     long records = 0;
     const auto* readable = reinterpret_cast<const unsigned char*>(text.data()) + text.size();
     while (p < end && records < kMaxDescriptionLines) {
-        // A line of plain text codes straight from the input. A line with a tab, another
-        // control byte or 255 is cleaned first (leading tabs become blanks, the rest dropped,
-        // so the bytes around a dropped one may join into a run) and then coded.
+        // A line of plain text codes straight from the input.
         const unsigned char* const line = p;
         char* const line_out = out;
         if (*p == '\t') {
@@ -488,7 +473,8 @@ long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes
             out = line_out;
             const unsigned char* stop = p;
             while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
-            unsigned char* const c = CleanBuffer(8 * static_cast<std::size_t>(stop - line) + 18);
+            unsigned char* const c =
+                ThreadBuffer<unsigned char>(8 * static_cast<std::size_t>(stop - line) + 18);
             unsigned char* q = c;
             for (p = line; p < stop && *p == '\t'; ++p, q += 8) std::memset(q, ' ', 8);
             for (; p < stop; ++p)
