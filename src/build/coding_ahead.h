@@ -42,6 +42,8 @@ class CodingAhead {
     // File i (in the order added), once coded; files must be taken in order 0, 1, 2, ... The
     // result stays valid until the next Take.
     CodedFile& Take(std::size_t i) { return work_.Take(i); }
+    // File i as added.
+    const CodingJob& Job(std::size_t i) const { return jobs_[i]; }
 
     // Workers worth starting on this machine: beyond four the files' creation in one directory
     // is what waits, not the coding.

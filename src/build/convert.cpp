@@ -94,30 +94,24 @@ struct Lengths {
     long long source = -1, target = -1;
 };
 
-// A listed file the run converts: its attributes allow it.
-struct Pick {
-    std::size_t entry;
-    CodingJob job;
-};
-
 // Each listed file is looked up once; reading it, writing its catalog file and clearing its
 // attribute use what was found. A file its attributes allow is handed to the workers at once,
 // while the next ones are looked up (converting one file changes only its own attribute and
-// catalog file).
-std::vector<Pick> PickFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes,
-                            CodingAhead& ahead, std::vector<Lengths>& lengths) {
+// catalog file). Returns the table entries of the files handed over, in their order.
+std::vector<std::size_t> PickFiles(const std::vector<ConversionEntry>& table, int mode, bool prepare_writes,
+                                   CodingAhead& ahead, std::vector<Lengths>& lengths) {
     const std::string dir = frame::F().ProgramDir;
-    std::vector<Pick> picks;
+    std::vector<std::size_t> picks;
     for (std::size_t i = 0; i < table.size(); ++i) {
         dos::FileRef source = dos::LookUpFile(dir + table[i].SourcePath, mode != 2);
         lengths[i].source = source.exists ? source.length : 0;
         if (!source.exists) continue;
         const int attributes = mode == 2 ? 32 : source.attributes;
         if (attributes != 32) continue;  // archive alone: changed since the last run, and a plain file
-        Pick pick{i, {std::move(source), {}}};
-        if (prepare_writes) pick.job.target = dos::PrepareWrite(dos::LookUpFile(dir + table[i].TargetPath));
-        ahead.Add(pick.job);
-        picks.push_back(std::move(pick));
+        CodingJob job{std::move(source), {}};
+        if (prepare_writes) job.target = dos::PrepareWrite(dos::LookUpFile(dir + table[i].TargetPath));
+        ahead.Add(std::move(job));
+        picks.push_back(i);
     }
     return picks;
 }
@@ -195,14 +189,15 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         const int workers = CodingAhead::Workers();
         CodingAhead ahead(names.size(), scramble_flag != 0, workers);
         std::vector<Lengths> lengths(names.size());
-        const std::vector<Pick> picks = PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
+        const std::vector<std::size_t> picks =
+            PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
         std::string text;
         for (std::size_t k = 0; k < picks.size(); ++k) {
-            StatusRow(6, T(kSourceText) + picks[k].job.source.dos_path);
+            const CodingJob& job = ahead.Job(k);
+            StatusRow(6, T(kSourceText) + job.source.dos_path);
             StatusRow(7, "");
-            ConversionEntry& entry = c.ConversionTable[picks[k].entry];
-            ConvertEntry(entry, picks[k].job, ahead.Take(k), scramble_flag != 0, text,
-                         lengths[picks[k].entry]);
+            ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text,
+                         lengths[picks[k]]);
         }
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable(lengths);
