@@ -69,10 +69,7 @@ std::string ComparisonLine(const TableRow& row) {
 }
 
 std::string ComparisonTable(const std::vector<TableRow>& rows) {
-    std::string extension = ".KAT";
-    extension.resize(4, ' ');
-    std::string out =
-        " (··[.TXT]··Länge) = (··["_cp + extension + "]··Länge) :  Sätze  : gekürzte Bytes = Prozent"_cp;
+    std::string out = " (··[.TXT]··Länge) = (··[.KAT]··Länge) :  Sätze  : gekürzte Bytes = Prozent"_cp;
     out += "\r\n";
     out += std::string(79, '\xcd') + "\r\n";
     for (const TableRow& row : rows) out += ComparisonLine(row) + "\r\n";
