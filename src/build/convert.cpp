@@ -146,7 +146,7 @@ void WriteComparisonTable(const std::vector<Lengths>& lengths) {
     const auto& table = Conversion().ConversionTable;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ConversionEntry& e = table[i];
-        const Lengths known = i < lengths.size() ? lengths[i] : Lengths{};
+        const Lengths& known = lengths[i];
         TableRow row;
         row.source_name = BaseName(e.SourcePath);
         row.source_length = known.source >= 0 ? known.source : LengthOnDisk(dir + e.SourcePath);
