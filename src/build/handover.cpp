@@ -47,6 +47,12 @@ bool German() {
     return frame::F().Language != 1;
 }
 
+// The text with every byte 255, which would end its field early, made a blank.
+std::string Blanked(std::string text) {
+    std::replace(text.begin(), text.end(), kRecordEnd, ' ');
+    return text;
+}
+
 // The fields in file order, with the first value that did not fit remembered.
 class Writer {
   public:
@@ -78,13 +84,6 @@ class Writer {
     }
     void Refuse(const std::string& what, const std::string& shown) {
         if (problem.empty()) problem = what + " = \"" + frame::TrimBoth(shown) + "\"";
-    }
-
-  private:
-    static std::string Blanked(std::string text) {
-        for (char& c : text)
-            if (c == kRecordEnd) c = ' ';
-        return text;
     }
 };
 
@@ -297,8 +296,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem) {
 
     std::string block;
     for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
-    for (char& c : block)
-        if (c == kRecordEnd) c = ' ';
+    block = Blanked(std::move(block));
     PackLine(block);
     w.Bytes(block);
     for (int n : {36, 35, 34}) w.Byte(frame::Val(g[n]), Setting(n), g[n]);
