@@ -51,9 +51,7 @@ bool PlainName(const std::string& name) {
     const std::string base = name.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-    for (char c : base + ext)
-        if (ForbiddenInName(static_cast<unsigned char>(c))) return false;
-    return true;
+    return frame::AllDosNameChars(base + ext);
 }
 
 // The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.
