@@ -148,17 +148,12 @@ void FilterText(const std::string& data, const std::string& file_name, char kind
 }
 
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count, std::string& data) {
+                       long& count) {
     count = 0;
+    std::string data;
     if (!dos::ReadFile(dos_path, data)) return false;
     FilterText(data, file_name, kind, out, count);
     return true;
-}
-
-bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count) {
-    std::string data;
-    return FilterDescription(dos_path, file_name, kind, out, count, data);
 }
 
 namespace {
@@ -206,13 +201,15 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
             frame::RaiseError(kBadFileName);
             continue;
         }
-        FilteredFile& filtered = ahead.Take(next++);
+        FilteredFile& filtered = ahead.Take(next);
+        const dos::FileRef& source = valid[next++].first;
         long count = filtered.count;
         if (filtered.read_error == 0) {
             blocks += filtered.block;
-        } else if (!FilterDescription(f.ProgramDir + "TXT\\" + file.name, file.name, kind, blocks, count,
-                                      data)) {
-            // Read again here, where the failure shows its error box.
+        } else if (dos::ReadFile(source, data)) {
+            // Read again here, where a failure shows its error box.
+            FilterText(data, file.name, kind, blocks, count);
+        } else {
             kit::PrintLine("", f.TextColour);
             continue;
         }

@@ -25,9 +25,6 @@ void FilterText(const std::string& data, const std::string& file_name, char kind
 // the error reported, when the file cannot be read.
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
                        long& count);
-// The same with the buffer the file is read into, kept by a caller that reads many files.
-bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
-                       long& count, std::string& data);
 
 // Appends the blocks of the description files TXT\<name> named in a DIR listing to the result
 // file, with a progress line per file. A name that is no valid DOS name, and a file that cannot
