@@ -44,15 +44,7 @@ bench: all
 install: all
 	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD) --prefix $(PREFIX)
 
-# Fuzz targets (clang's libFuzzer): every parser of outside input, FUZZ_SECONDS each, all at once.
-# New corpus entries and crash inputs land in $(FUZZ)/corpus and $(FUZZ)/crashes.
-FUZZ         ?= build/fuzz
-FUZZ_SECONDS ?= 60
-
-fuzz:
-	@test -f $(FUZZ)/CMakeCache.txt || $(CMAKE) -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	$(CMAKE) --build $(FUZZ) -j $(JOBS)
-	fuzz/run.sh $(FUZZ)/bin $(FUZZ_SECONDS) $(FUZZ)
+include fuzz/Makefile.fragment
 
 clean:
 	rm -rf $(BUILD)

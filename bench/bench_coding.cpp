@@ -14,6 +14,17 @@ const std::vector<std::string>& SampleLines() {
     return lines;
 }
 
+// The sample lines cleaned and run-length coded, as records of a catalog file.
+std::vector<std::string> CodedLines() {
+    std::vector<std::string> coded;
+    for (const std::string& raw : SampleLines()) {
+        std::string c = catbuild::CleanLine(raw);
+        catbuild::PackLine(c);
+        coded.push_back(c);
+    }
+    return coded;
+}
+
 std::int64_t TotalBytes(const std::vector<std::string>& lines) {
     std::int64_t n = 0;
     for (const auto& l : lines) n += static_cast<std::int64_t>(l.size());
@@ -36,12 +47,7 @@ void BM_PackLine(benchmark::State& state) {
 BENCHMARK(BM_PackLine);
 
 void BM_UnpackLine(benchmark::State& state) {
-    std::vector<std::string> coded;
-    for (const std::string& raw : SampleLines()) {
-        std::string c = catbuild::CleanLine(raw);
-        catbuild::PackLine(c);
-        coded.push_back(c);
-    }
+    const std::vector<std::string> coded = CodedLines();
     for (auto _ : state) {
         for (const std::string& record : coded) {
             std::string line = catbuild::UnpackLine(record);
@@ -67,12 +73,7 @@ BENCHMARK(BM_CatalogSubstitution);
 
 // The bytes of a whole catalog file from its coded lines, scrambled (arg 1) or not (arg 0).
 void BM_CatalogBytes(benchmark::State& state) {
-    std::vector<std::string> coded;
-    for (const std::string& raw : SampleLines()) {
-        std::string c = catbuild::CleanLine(raw);
-        catbuild::PackLine(c);
-        coded.push_back(c);
-    }
+    const std::vector<std::string> coded = CodedLines();
     const bool scrambled = state.range(0) != 0;
     std::int64_t size = 0;
     for (auto _ : state) {

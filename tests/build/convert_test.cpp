@@ -73,8 +73,7 @@ class Conversion : public ::testing::Test {
 };
 
 std::string FixtureBytes(const std::string& name) {
-    std::ifstream in(std::string(FIXTURES_DIR) + "/build/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return support::ReadBytes(std::string(FIXTURES_DIR) + "/build/" + name);
 }
 
 TEST_F(Conversion, WritesTheCodedRecords) {

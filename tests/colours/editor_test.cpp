@@ -207,8 +207,7 @@ TEST_F(EditorTest, TheFirstStartShowsTheManual) {
 }
 
 TEST(DataFile, TheSampleIsWhatTheBuiltInTextsGive) {
-    std::ifstream in(std::string(SAMPLE_DIR) + "/TINTORAX.VLX", std::ios::binary);
-    const std::string sample(std::istreambuf_iterator<char>(in), {});
+    const std::string sample = support::ReadBytes(std::string(SAMPLE_DIR) + "/TINTORAX.VLX");
     colours::ResetEditor();
     EXPECT_EQ(sample, colours::BuildDataFile(DeliveredBlock()));
 }

@@ -2,7 +2,6 @@
 // delivered values follow it, so the colour editor's search patches the block and nothing else.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "colours_fixture.h"
@@ -10,8 +9,7 @@
 namespace {
 
 std::string ReadProgram(const std::string& name) {
-    std::ifstream in(std::string(BIN_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return support::ReadBytes(std::string(BIN_DIR) + "/" + name);
 }
 
 TEST(ProgramsBlock, EachProgramHoldsTheMarkerOnceFollowedByItsDeliveredBlock) {

@@ -1,10 +1,9 @@
 // DEVICES.INI: the parser on its own, and Init applying a file in the program directory.
 #include <sys/stat.h>
 
-#include <fstream>
-
 #include "dos_fixture.h"
 #include "platform/dos/devices_ini.h"
+#include "support/frame_env.h"
 
 using dostest::DosTest;
 using dostest::Errors;
@@ -50,8 +49,7 @@ TEST(DevicesIni, AnyBytesGiveAResult) {
 }
 
 TEST_F(DosTest, InitReadsDevicesIniBesideTheProgram) {
-    std::ifstream in(std::string(FIXTURES_DIR) + "/dos/DEVICES.INI", std::ios::binary);
-    std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string ini = support::ReadBytes(std::string(FIXTURES_DIR) + "/dos/DEVICES.INI");
     ASSERT_FALSE(ini.empty());
     Put("devices.ini", ini);  // found whatever its case
     Put("prog", "");

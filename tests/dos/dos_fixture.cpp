@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "support/frame_env.h"
 
 namespace dostest {
 
@@ -54,10 +55,7 @@ void DosTest::Put(const std::string& rel, const std::string& bytes) {
 }
 
 std::string DosTest::Get(const std::string& rel) const {
-    std::ifstream in(Host(rel), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return support::ReadBytes(Host(rel));
 }
 
 bool DosTest::Has(const std::string& rel) const {

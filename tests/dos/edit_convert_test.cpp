@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "dos_fixture.h"
+#include "support/frame_env.h"
 
 using dostest::DosTest;
 using dostest::Errors;
@@ -16,10 +15,7 @@ using dostest::Errors;
 namespace {
 
 std::string ReadHost(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return support::ReadBytes(path);
 }
 
 // The environment of one test: a locale, and PATH reduced to the test directory.

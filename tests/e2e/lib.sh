@@ -3,7 +3,7 @@
 # and everything is cleaned up when the script exits.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   dir=$(e2e_sample_copy)                       # fresh copy of $SAMPLE_DIR
+#   dir=$(e2e_sample_copy rigon)                 # fresh copy of $SAMPLE_DIR, rigon linked in
 #   e2e_start -d "$dir" -t tmux-256color -- "$BIN_DIR/rigon" /SG
 #   e2e_wait_for "HAUPTMEN" || e2e_fail "no main menu"
 #   e2e_keys F1 Escape; e2e_type "abc"
@@ -168,11 +168,13 @@ e2e_cleanup_session() {
     rm -f "$E2E_STATUS_FILE"
 }
 
-# Fresh copy of $SAMPLE_DIR in the scratch directory; prints its path.
+# Fresh copy of $SAMPLE_DIR in the scratch directory, with the built programs named linked into
+# it (so that the copy is their program directory); prints its path.
 e2e_sample_copy() {
-    local dest
+    local dest p
     dest=$(mktemp -d "$E2E_TMP/sample.XXXXXX")
     cp -r "${SAMPLE_DIR:?SAMPLE_DIR not set}/." "$dest/"
+    for p in "$@"; do ln -s "$BIN_DIR/$p" "$dest/$p"; done
     printf '%s\n' "$dest"
 }
 

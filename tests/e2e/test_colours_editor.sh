@@ -28,28 +28,16 @@ run_editor() {
     # Level 1, frame colour, typed value 78 (4Eh).
     tintorax_set_level1_frame 78 || return 1
     # Shadow side: none.
-    e2e_keys s s
-    e2e_wait_for "kein Schatten" || return 1
-    e2e_keys 0
-    e2e_wait_gone "kein Schatten" || return 1
-    e2e_wait_for "Schattenseite" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Schattenseite" || return 1
+    tintorax_set_shadow 0 "kein Schatten" || return 1
     # Save into rigon (the input line shows the last entry), then into tallimax.
-    e2e_keys d s
-    e2e_wait_for "RIGON  " || return 1
-    e2e_keys Enter
-    tintorax_after_action "Speichern: Menüattribute" || return 1
+    tintorax_save_offered || return 1
     e2e_keys s
     e2e_wait_for "RIGON  " || return 1
     e2e_keys End BSpace BSpace BSpace BSpace BSpace
     e2e_type "TALLIMAX"
     e2e_keys Enter
     tintorax_after_action "Speichern: Menüattribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Speichern: Menüattribute" || return 1
-    e2e_keys e
-    [ "$(e2e_wait_exit 10)" = 0 ]
+    tintorax_quit
 }
 
 patched() {
@@ -59,7 +47,7 @@ patched() {
 }
 
 tallimax_shows_new_colours() {
-    e2e_tmux kill-server >/dev/null 2>&1 || true
+    e2e_cleanup_session
     e2e_start -d "$dir" -- ./tallimax /SG
     e2e_wait_for "ANLEITUNG LESEN" 10 || return 1
     # The box colours follow the menu's text: wait for them and for the pane to settle.

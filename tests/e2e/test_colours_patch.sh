@@ -42,7 +42,7 @@ pane_has() { [ "$(e2e_capture_colour | cells_with "$1")" -gt 0 ]; }
 # drawn after its text), and for the pane to settle; keeps the pane in $E2E_TMP/pane.
 menu_attrs() {
     local program=$1 dir=$2 text=$3 drawn=$4
-    e2e_tmux kill-server >/dev/null 2>&1 || true
+    e2e_cleanup_session
     e2e_start -d "$dir" -- "./$program" /SG
     e2e_wait_for "$text" 10 || return 1
     e2e_eventually 10 pane_has "$drawn" || { echo "$program: no $drawn cells" >&2; return 1; }

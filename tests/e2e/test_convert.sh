@@ -6,8 +6,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/rigon" "$dir/rigon"
+dir=$(e2e_sample_copy rigon)
 [ -e "$dir/KATALOG.VLX" ] || : >"$dir/KATALOG.VLX"  # the start-up only probes it
 rm -rf "$dir/KAT"
 
@@ -17,7 +16,7 @@ run_conversion() {
     e2e_capture >"$E2E_TMP/screen"
     e2e_keys Enter
     status=$(e2e_wait_exit 10) || e2e_fail "rigon did not end after RETURN"
-    e2e_tmux kill-server >/dev/null 2>&1 || true
+    e2e_cleanup_session
 }
 
 run_conversion

@@ -5,8 +5,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/rigon" "$dir/rigon"
+dir=$(e2e_sample_copy rigon)
 [ -e "$dir/KATALOG.VLX" ] || printf 'x\377' >"$dir/KATALOG.VLX"
 
 e2e_start -d "$dir" -- "$dir/rigon" /SG

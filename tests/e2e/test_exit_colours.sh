@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 ATTRS="$BIN_DIR/pane_attrs"
 EXIT_TEXT="<<< A U F   W I E D E R S E H E N >>>"
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/tallimax" "$dir/tallimax"
+dir=$(e2e_sample_copy tallimax)
 
 # Runs tallimax to its end by Alt-X, then a command of the shell that writes AFTER-END; keeps
 # the dead pane's rows (80 cells each, history included) as text and as attributes.

@@ -255,20 +255,9 @@ tintorax_session() {
     # Level 1, frame colour 30 (1Eh), typed.
     tintorax_set_level1_frame 30 || return 1
     # Shadow on the left below.
-    e2e_keys s s
-    e2e_wait_for "links unten" || return 1
-    e2e_keys 3
-    e2e_wait_gone "links unten" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Schattenseite" || return 1
-    e2e_keys d s
-    e2e_wait_for "RIGON  " || return 1
-    e2e_keys Enter
-    tintorax_after_action "Speichern: Menüattribute" || return 1
-    e2e_keys Escape
-    e2e_wait_gone "Speichern: Menüattribute" || return 1
-    e2e_keys e
-    [ "$(e2e_wait_exit 10)" = 0 ]
+    tintorax_set_shadow 3 "links unten" || return 1
+    tintorax_save_offered || return 1
+    tintorax_quit
 }
 
 # Attribute (two hex digits) of the cell at row, column (from 1) of the capture.

@@ -7,8 +7,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C
 
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/readerdemo" "$dir/readerdemo"
+dir=$(e2e_sample_copy readerdemo)
 printf 'LPT1: = %s\r\n' "$dir/PRINTER.OUT" >"$dir/DEVICES.INI"
 
 file="$dir/KATALOG.HIL"
@@ -74,7 +73,7 @@ status=$(e2e_wait_exit 10)
 e2e_check "exit status 0" test "$status" = 0
 
 # English: the .HEL help file.
-e2e_tmux kill-server >/dev/null 2>&1 || true
+e2e_cleanup_session
 e2e_start -d "$dir" -- ./readerdemo KATALOG.HEL /SEQ /SE
 e2e_check "English key bar" e2e_wait_for "[F4]PRINT [F5]WORD [F6]SEARCH"
 e2e_keys F1

@@ -5,8 +5,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C
 
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/tallimax" "$dir/tallimax"
+dir=$(e2e_sample_copy tallimax)
 file="$dir/TALLIMAX.ANL"
 total=$(grep -c $'\r$' "$file")
 counter() { printf 'Satz: %04d/%04d' "$1" "$total"; }

@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.sh"
 # A copy of the sample with the program linked in, so that the copy is the program directory.
 prepare() {
     local dir
-    dir=$(e2e_sample_copy)
-    ln -s "$BIN_DIR/rigon" "$dir/rigon"
+    dir=$(e2e_sample_copy rigon)
     [ -e "$dir/KATALOG.VLX" ] || printf 'x\377' >"$dir/KATALOG.VLX"
     printf '%s\n' "$dir"
 }
@@ -29,7 +28,7 @@ e2e_keys Escape
 status=$(e2e_wait_exit 10)
 e2e_check "ends with status 0" test "$status" = 0
 e2e_check "leaving wrote RIGON.DAT" grep -q '^\*\*\*ENDE\*\*\*' "$dir/RIGON.DAT"
-e2e_tmux kill-server >/dev/null 2>&1
+e2e_cleanup_session
 
 # --- without RIGON.ASP: the box comes after every step line
 dir=$(prepare)

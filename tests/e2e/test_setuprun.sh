@@ -5,8 +5,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-dir=$(e2e_sample_copy)
-ln -s "$BIN_DIR/rigon" "$dir/rigon"
+dir=$(e2e_sample_copy rigon)
 [ -e "$dir/KATALOG.VLX" ] || printf 'old\377' >"$dir/KATALOG.VLX"
 cp "$dir/KATALOG.VLX" "$E2E_TMP/old.vlx"
 mkdir -p "$dir/disks/DISK01" "$dir/disks/DISK02"

@@ -7,31 +7,9 @@ source "$(dirname "$0")/lib.sh"
 
 EXIT_TEXT="<<< A U F   W I E D E R S E H E N >>>"
 
-# A copy of the sample directory with the program linked into it, so that the copy is the
-# program directory. Prints the directory.
-program_dir() {
-    local program=$1 dir
-    dir=$(e2e_sample_copy)
-    ln -s "$BIN_DIR/$program" "$dir/$program"
-    printf '%s\n' "$dir"
-}
-
-# The pane with its history: when a program has ended, tmux may scroll its last lines up.
-capture_all() { e2e_tmux capture-pane -p -S -100 -t "$E2E_TARGET"; }
-
-# Waits until the pane or its history shows text.
-shows_all() { capture_all | grep -qF -- "$1"; }
-shows_all_ci() { capture_all | grep -qiF -- "$1"; }
-wait_for_all() {
-    local text=$1
-    e2e_eventually 5 shows_all "$text" && return 0
-    echo "--- not shown: $text" >&2
-    capture_all >&2
-    return 1
-}
-
-# Each check runs on a fresh tmux server.
-fresh_session() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
+# The pane and its history (when a program has ended, tmux may scroll its last lines up) show
+# text, in any case.
+shows_all_ci() { e2e_capture_all | grep -qiF -- "$1"; }
 
 # Waits until the program has taken the terminal (its full screen is the alternate screen).
 on_alternate_screen() { [ "$(e2e_tmux display -p -t "$E2E_TARGET" '#{alternate_on}')" = 1 ]; }
@@ -54,8 +32,8 @@ first_screen() {
 
 alt_x_ends() {
     local program=$1 dir status
-    fresh_session
-    dir=$(program_dir "$program")
+    e2e_cleanup_session
+    dir=$(e2e_sample_copy "$program")
     e2e_start -d "$dir" -- "./$program" /SG
     wait_ready || return 1
     e2e_wait_for "$(first_screen "$program")" || return 1
@@ -63,43 +41,43 @@ alt_x_ends() {
     status=$(e2e_wait_exit 10) || return 1
     [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
     if [ "$program" != tintorax ]; then
-        wait_for_all "$EXIT_TEXT" || return 1
+        e2e_wait_for_all "$EXIT_TEXT" 5 || return 1
         # The .END file follows the exit screen.
-        wait_for_all "Thank you for working with the catalog system." || return 1
+        e2e_wait_for_all "Thank you for working with the catalog system." 5 || return 1
     fi
     return 0
 }
 
 no_alt_x_with_switch() {
     local dir status
-    fresh_session
-    dir=$(program_dir rigon)
+    e2e_cleanup_session
+    dir=$(e2e_sample_copy rigon)
     e2e_start -d "$dir" -- ./rigon /x /SG
     wait_ready || return 1
     e2e_wait_for "$(first_screen rigon)" || return 1
     e2e_keys M-x
     sleep 1
     [ ! -s "$E2E_STATUS_FILE" ] || { echo "ended on Alt-X despite /X" >&2; return 1; }
-    capture_all | grep -qF "$EXIT_TEXT" && return 1
+    e2e_capture_all | grep -qF "$EXIT_TEXT" && return 1
     # Ctrl-C is Ctrl-Break and still ends the program.
     e2e_keys C-c
     status=$(e2e_wait_exit 10) || return 1
-    [ "$status" = 0 ] && wait_for_all "$EXIT_TEXT"
+    [ "$status" = 0 ] && e2e_wait_for_all "$EXIT_TEXT" 5
 }
 
 missing_data_file() {
     local dir status name
-    fresh_session
-    dir=$(program_dir rigon)
+    e2e_cleanup_session
+    dir=$(e2e_sample_copy rigon)
     rm -f "$dir/KATALOG.VLX"
     e2e_start -d "$dir" -- ./rigon
     status=$(e2e_wait_exit 10) || return 1
     [ "$status" = 1 ] || { echo "status $status" >&2; return 1; }
     name="C:${dir//\//\\}\\KATALOG.VLX ???"
-    wait_for_all "FILE IS MISSUNG / DATEI NICHT VORHANDEN" || return 1
+    e2e_wait_for_all "FILE IS MISSUNG / DATEI NICHT VORHANDEN" 5 || return 1
     # The DOS name keeps the host's spelling of the directories. The pane may show the lines
     # a moment after the status file was written.
-    e2e_eventually 5 shows_all_ci "$name" || { echo "no line: $name" >&2; capture_all >&2; return 1; }
+    e2e_eventually 5 shows_all_ci "$name" || { echo "no line: $name" >&2; e2e_capture_all >&2; return 1; }
 }
 
 for program in rigon tallimax tintorax; do

@@ -4,9 +4,8 @@
 # "T" and "A" show files in the reader, "F" and Escape leave through the exit screen.
 source "$(dirname "$0")/lib.sh"
 
-dir=$(e2e_sample_copy)
+dir=$(e2e_sample_copy tallimax)
 [ -d "$dir/TXT" ] || cp -r "$FIXTURES_DIR/filter/TXT" "$dir/TXT"
-ln -s "$BIN_DIR/tallimax" "$dir/tallimax"
 
 # The rule, written independently of the program: for every TXT\*.TXT in name order a head line
 # (name + CHR$(240) to 80 columns), an empty line, the order lines the kind keeps, an empty line.

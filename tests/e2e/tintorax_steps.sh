@@ -36,3 +36,30 @@ tintorax_set_level1_frame() {
     e2e_keys Escape
     e2e_wait_gone "Monochrom-Attribute" || return 1
 }
+
+# Sets the shadow side by its digit (the item reads label) and closes the shadow pull-down.
+tintorax_set_shadow() {
+    e2e_keys s s
+    e2e_wait_for "$2" || return 1
+    e2e_keys "$1"
+    e2e_wait_gone "$2" || return 1
+    e2e_wait_for "Schattenseite" || return 1
+    e2e_keys Escape
+    e2e_wait_gone "Schattenseite"
+}
+
+# Saves from the bar into the program the input line offers (the last one loaded or saved).
+tintorax_save_offered() {
+    e2e_keys d s
+    e2e_wait_for "RIGON  " || return 1
+    e2e_keys Enter
+    tintorax_after_action "Speichern: Menüattribute"
+}
+
+# Closes the file pull-down and leaves the editor, which must end with status 0.
+tintorax_quit() {
+    e2e_keys Escape
+    e2e_wait_gone "Speichern: Menüattribute" || return 1
+    e2e_keys e
+    [ "$(e2e_wait_exit 10)" = 0 ]
+}

@@ -37,11 +37,7 @@ class EditorTest : public frametest::FrameTest {
     bool AllKeysUsed() const { return con->pending().empty(); }
     int Shown() const { return frame::Mask().FormsShown; }
     // True when some screen shown at a key wait held text.
-    bool EverShown(const std::string& text) const {
-        for (const auto& s : con->shots)
-            if (frametest::FindRow(s, text)) return true;
-        return false;
-    }
+    bool EverShown(const std::string& text) const { return con->Showed(text); }
 };
 
 }  // namespace editortest

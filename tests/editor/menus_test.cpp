@@ -15,15 +15,11 @@ class Menus : public EditorTest {
   protected:
     void LoadSample() {
         for (const char* f : {"RIGON.DAT", "RIGON.INI", "RIGON.ASP", "RIGON.TXT"})
-            frametest::WriteBytes(dir / f, setuptestRead(std::string(SAMPLE_DIR "/") + f));
+            frametest::WriteBytes(dir / f, support::ReadBytes(std::string(SAMPLE_DIR "/") + f));
         setup::LoadSetupData();
         setup::LoadMenuFile();
         setup::TestMenuFile();
         setup::LoadScreenTexts();
-    }
-    static std::string setuptestRead(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // Runs the editor until it ends through EndProgram.
     void RunEditor() {

@@ -104,7 +104,7 @@ TEST_F(FatTest, CommandsAndFilesWorkOnTheDiskInTheDrive) {
 }
 
 TEST(FatWithoutMtools, DriveNotReadyAndThePackageNamed) {
-    auto tmp = std::filesystem::temp_directory_path() / ("fatnotools-" + std::to_string(::getpid()));
+    auto tmp = support::ScratchDir("fatnotools");
     std::filesystem::create_directories(tmp / "empty");
     const char* old = std::getenv("PATH");
     std::string saved = old ? old : "";

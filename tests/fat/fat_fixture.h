@@ -8,10 +8,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/dos/dos.h"
+#include "support/frame_env.h"
 
 namespace fattest {
 
@@ -32,10 +32,7 @@ inline std::string Output(const std::string& command, int* status = nullptr) {
     return out;
 }
 
-inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using support::WriteBytes;
 
 // Bytes that do not repeat in a way a disk could fold (deterministic).
 inline std::string Filler(std::size_t n, unsigned seed) {
@@ -51,11 +48,7 @@ class FatTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!Have("mformat") || !Have("mcopy")) GTEST_SKIP() << "mtools is not installed: skipped";
-        static int counter = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("fattest-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = support::ScratchDir("fattest");
         dos::Reset();
         dos::SetErrorSink(+[](int e) { Errors().push_back(e); });
         Errors().clear();

@@ -168,10 +168,8 @@ TEST_F(InstallOnImages, SixHundredKilobytesFillTwoLabelledDisks) {
                              &status);
     ASSERT_EQ(status, 0) << log;
     std::string all;
-    for (auto& entry : std::filesystem::directory_iterator(dir / "C")) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        all += std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    for (auto& entry : std::filesystem::directory_iterator(dir / "C"))
+        all += support::ReadBytes(entry.path());
     for (const auto& c : Catalog()) {
         std::size_t dot = c.name.find('.');
         std::string base = c.name.substr(0, dot), ext = c.name.substr(dot + 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filter/order_lines.h"
+#include "filter_fixture.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/state.h"
@@ -17,7 +18,6 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
-#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
@@ -54,19 +54,10 @@ std::string ExpectedResult(char kind, const std::vector<std::string>& files = kF
     return out;
 }
 
-class FilterRun : public ::testing::Test {
+class FilterRun : public filtertest::FilterTest {
   protected:
-    void SetUp() override {
-        console_ = &console::InstallHeadless();
-        dir_ = support::ScratchDir("filter_run");
-        fs::copy(fs::path(FIXTURES_DIR) / "filter" / "TXT", dir_ / "TXT");
-        support::StartFrame(dir_);
-    }
-    void TearDown() override { support::StopFrame(dir_); }
     std::string Result() { return support::ReadBytes(dir_ / "TALLIMAX.TXT"); }
     std::string Backup() { return support::ReadBytes(dir_ / "TALLIMAX.BAK"); }
-    console::Headless* console_ = nullptr;
-    fs::path dir_;
 };
 
 TEST_F(FilterRun, EachKindWritesItsOrderLines) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "filter/filter_run.h"
 #include "filter/tallimax_main.h"
+#include "filter_fixture.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
@@ -16,23 +16,18 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
-#include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class MainMenu : public ::testing::Test {
+class MainMenu : public filtertest::FilterTest {
   protected:
     void SetUp() override {
-        console_ = &console::InstallHeadless();
-        dir_ = support::ScratchDir("filter_menu");
-        fs::copy(fs::path(FIXTURES_DIR) / "filter" / "TXT", dir_ / "TXT");
-        support::StartFrame(dir_);
+        FilterTest::SetUp();
         frame::ResetMenu();
         frame::F().ColourBlock = std::string(53, '\x07');
     }
-    void TearDown() override { support::StopFrame(dir_); }
     // Runs the main code until it leaves; returns whether it left through EndProgram.
     bool RunMain() {
         try {
@@ -42,8 +37,6 @@ class MainMenu : public ::testing::Test {
         }
         return false;
     }
-    console::Headless* console_ = nullptr;
-    fs::path dir_;
 };
 
 TEST_F(MainMenu, ItemsInOrderWithSeparators) {
@@ -60,8 +53,7 @@ TEST_F(MainMenu, ItemsInOrderWithSeparators) {
 TEST_F(MainMenu, FilterKeyRunsTheFilterAndFLeaves) {
     console_->Keys("3F");
     EXPECT_TRUE(RunMain());
-    std::ifstream in(dir_ / "TALLIMAX.TXT", std::ios::binary);
-    std::string result(std::istreambuf_iterator<char>(in), {});
+    std::string result = support::ReadBytes(dir_ / "TALLIMAX.TXT");
     EXPECT_NE(result.find("ARTIKEL Handbuch|DM 12,50\r\n"), std::string::npos);
     EXPECT_EQ(result.find("DISK 0001"), std::string::npos);
     EXPECT_NE(frame::F().CommandLine.find("/SEQ"), std::string::npos);

@@ -29,10 +29,6 @@ inline SnapshotConsole& InstallSnapshotConsole(int rows = 25, bool colour = true
     return support::InstallRecordingConsole(rows, colour);
 }
 
-inline std::filesystem::path MakeScratchDir() {
-    return support::ScratchDir("frametest");
-}
-
 // The frame as start-up leaves it, without running start-up: window 0, tables, trap idle. No
 // drive is mapped and the program has no name; the colour block asks for a shadow.
 class FrameTest : public ::testing::Test {
@@ -42,7 +38,7 @@ class FrameTest : public ::testing::Test {
         dos::Reset();
         kit::KitInit();
         support::FreshFrame(frame::Program::kRigon, std::string(50, '\0') + std::string("\x04\x01\x80", 3));
-        dir = MakeScratchDir();
+        dir = support::ScratchDir("frametest");
     }
     void TearDown() override {
         dos::SetErrorSink(nullptr);

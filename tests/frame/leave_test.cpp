@@ -107,8 +107,7 @@ TEST_F(LeaveTest, ParametersFollowTheCommand) {
     con->Keys("Hallo Welt>OUT.TXT\r");
     frame::LeaveProgram(1, "ECHO", 0);
     std::filesystem::current_path(cwd);
-    std::ifstream in(dir / "OUT.TXT", std::ios::binary);
-    std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string out = support::ReadBytes(dir / "OUT.TXT");
     EXPECT_EQ(out, "Hallo Welt\r\n");
     EXPECT_EQ(con->suspends(), 1);
 }

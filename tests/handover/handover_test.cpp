@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "build/coding.h"
 #include "frame/errors.h"
@@ -117,10 +116,7 @@ class HandOver : public ::testing::Test {
         s.FileReferences[1][1] = "DISK0001.KAT|NJ";
     }
 
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const std::string& name) { return support::ReadBytes(dir_ / name); }
     std::string Written() {
         std::string bytes, problem;
         EXPECT_TRUE(catbuild::HandOverBytes(bytes, problem)) << problem;

@@ -147,8 +147,7 @@ TEST(SampleHelpFiles, SectionsForEveryTopic) {
         {"TINTORAX.HIL", {"POPUP-MENÜS"_cp, "TEXTLESER", "EINGABE"}},
     };
     for (const auto& f : files) {
-        std::ifstream in(std::string(SAMPLE_DIR) + "/" + f.name, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string bytes = support::ReadBytes(std::string(SAMPLE_DIR) + "/" + f.name);
         ASSERT_FALSE(bytes.empty()) << f.name;
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << f.name;
         std::vector<std::string> lines = frame::CutLines(bytes, 0, frame::kHelpMaxLines);

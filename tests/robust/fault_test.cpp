@@ -50,7 +50,7 @@ std::vector<FaultCase> Cases() {
                      "RIGON.DAT",
                      {},
                      [](RobustTest& t) {
-                         t.Put("RIGON.DAT", RobustTest::Sample("RIGON.DAT"));
+                         t.PutSample("RIGON.DAT");
                          setup::LoadSetupData();
                          setup::S().GeneralSettings[1] = "Neuer Name";
                      },
@@ -60,7 +60,7 @@ std::vector<FaultCase> Cases() {
                      "RIGON.INI",
                      {"RIGON.OLD"},
                      [](RobustTest& t) {
-                         t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
+                         t.PutSample("RIGON.INI");
                          setup::LoadMenuFile();
                          setup::BackupMenuFile();
                          setup::S().MenuLines[1] = "geändert";
@@ -71,7 +71,7 @@ std::vector<FaultCase> Cases() {
                      "RIGON.OLD",
                      {"RIGON.INI"},
                      [](RobustTest& t) {
-                         t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
+                         t.PutSample("RIGON.INI");
                          t.Put("RIGON.OLD", "vorige Sicherung\r\n");
                          setup::LoadMenuFile();
                      },
@@ -81,7 +81,7 @@ std::vector<FaultCase> Cases() {
                      "DISK0001.KAT",
                      {"TXT/DISK0001.TXT"},
                      [](RobustTest& t) {
-                         t.Put("TXT/DISK0001.TXT", RobustTest::Sample("TXT/DISK0001.TXT"));
+                         t.PutSample("TXT/DISK0001.TXT");
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                      },
                      [] { catbuild::ConvertDescriptions(2, "DISK0001", 1); },
@@ -90,7 +90,7 @@ std::vector<FaultCase> Cases() {
                      "RIGON.TAB",
                      {"TXT/DISK0001.TXT"},
                      [](RobustTest& t) {
-                         t.Put("TXT/DISK0001.TXT", RobustTest::Sample("TXT/DISK0001.TXT"));
+                         t.PutSample("TXT/DISK0001.TXT");
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                          t.Put("RIGON.TAB", "alte Tabelle\r\n");
                      },
@@ -101,7 +101,7 @@ std::vector<FaultCase> Cases() {
                      {"TALLIMAX.BAK"},
                      [](RobustTest& t) {
                          for (const char* n : {"DISK0001.TXT", "DISK0002.TXT", "ARTIKEL.TXT"})
-                             t.Put(std::string("TXT/") + n, RobustTest::Sample(std::string("TXT/") + n));
+                             t.PutSample(std::string("TXT/") + n);
                          t.Put("TALLIMAX.TXT", "altes Ergebnis\r\n");
                          t.Put("TALLIMAX.BAK", "alte Sicherung\r\n");
                          frame::F().program = frame::Program::kTallimax;
@@ -127,7 +127,7 @@ std::vector<FaultCase> Cases() {
                      "TINTORAX.VLX",
                      {},
                      [](RobustTest& t) {
-                         t.Put("TINTORAX.VLX", RobustTest::Sample("TINTORAX.VLX"));
+                         t.PutSample("TINTORAX.VLX");
                          colours::ResetEditor();
                          colours::Ed().Marker = kMarker;
                          colours::TakeDataFile(RobustTest::Sample("TINTORAX.VLX"), Block('c'));
@@ -142,14 +142,14 @@ std::vector<FaultCase> Cases() {
                      "KATALOG.VLX",
                      {"KATALOG.BAK"},
                      [](RobustTest& t) {
-                         t.Put("RIGON.DAT", RobustTest::Sample("RIGON.DAT"));
-                         t.Put("RIGON.INI", RobustTest::Sample("RIGON.INI"));
+                         t.PutSample("RIGON.DAT");
+                         t.PutSample("RIGON.INI");
                          setup::LoadSetupData();
                          setup::LoadMenuFile();
                          setup::TestMenuFile();
                          // The backup step copies the old file over KATALOG.BAK, so an earlier
                          // backup of the same content shows whether the copy went wrong.
-                         t.Put("KATALOG.VLX", RobustTest::Sample("KATALOG.VLX"));
+                         t.PutSample("KATALOG.VLX");
                          t.Put("KATALOG.BAK", RobustTest::Sample("KATALOG.VLX"));
                      },
                      [] { catbuild::WriteHandOverFile(); },

@@ -48,6 +48,8 @@ class RobustTest : public ::testing::Test {
     static std::string Sample(const std::string& name) {
         return support::ReadBytes(std::string(SAMPLE_DIR) + "/" + name);
     }
+    // Puts the sample catalog's file of the same name.
+    void PutSample(const std::string& name) const { Put(name, Sample(name)); }
 
     std::filesystem::path dir_;
     RecordingConsole* con = nullptr;
