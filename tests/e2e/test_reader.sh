@@ -79,7 +79,8 @@ e2e_check "English key bar" e2e_wait_for "[F4]PRINT [F5]WORD [F6]SEARCH"
 e2e_keys F1
 e2e_check "English help" e2e_wait_for "THE TEXT READER"
 e2e_keys Escape
-e2e_wait_gone "THE TEXT READER"
+# The help box shows the heading after its frame; the file itself holds it as "@THE TEXT READER@".
+e2e_wait_gone " THE TEXT READER"
 e2e_keys Escape
 e2e_check "English exit" e2e_wait_exit 10 >/dev/null
 
