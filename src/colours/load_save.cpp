@@ -18,14 +18,13 @@ namespace {
 
 const std::string kExe = ".EXE";
 
-
 void Notice(const std::string& text) {
     frame::WaitBox(0, 0, text);
 }
 
-// Searches the block in the target and reads what lies there into found; shows the warning box
-// and returns false when there is no complete block (a marker too close to the end of the file
-// holds none, and writing there would make the file longer).
+// Searches the block in the target and reads it into found; shows the warning box and returns
+// false when there is no complete block (a marker too close to the end of the file holds none,
+// and writing there would make the file longer).
 bool Locate(std::string& found) {
     auto& ed = Ed();
     const std::string file = ed.Target + kExe;
@@ -82,14 +81,11 @@ bool AskTarget() {
 }
 
 bool LoadTarget() {
-    auto& ed = Ed();
     std::string block;
     if (!Locate(block)) return false;
     Notice("ich lade die Menüattribute..."_cp);
-    ReadAt(ed.Target + kExe, ed.BlockPosition, kBlockSize, block);
     kit::Sleep(1000);
     frame::CloseBox();
-    if (static_cast<int>(block.size()) != kBlockSize) return false;
     frame::F().ColourBlock = block;
     TakeShadows();
     return true;
