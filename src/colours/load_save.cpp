@@ -30,10 +30,10 @@ bool Locate(std::string& found) {
     const std::string file = ed.Target + kExe;
     Notice("ich suche die Menüattribute..."_cp);
     kit::Sleep(1000);
-    ed.FileStatus = FindInFile(file, ed.BlockPosition, ed.Marker);
+    const int status = FindInFile(file, ed.BlockPosition, ed.Marker);
     frame::CloseBox();
     std::string error;
-    if (ed.FileStatus != kFileOk) {
+    if (status != kFileOk) {
         std::size_t slash = ed.Target.rfind('\\');
         std::string name = slash == std::string::npos ? ed.Target : ed.Target.substr(slash + 1);
         error = "Das Programm ["_cp + name + kExe + "] wurde nicht gefunden !!!"_cp;

@@ -64,7 +64,6 @@ bool ColoursMenu(int column) {
         Redraw(1);
         return true;
     }
-    ed.CurrentSet = set;
     int element = ed.CurrentElement;
     const int sub_top = frame::Menu().SubMenuTop, sub_left = frame::Menu().SubMenuLeft;
     if (!Pull(sub_top, sub_left, 2, ed.ElementMenu, element, false)) {
