@@ -50,12 +50,12 @@ bool Locate(std::string& found) {
 
 }  // namespace
 
-void WarningBox(const std::string& text) {
+void WarningBox(const std::string& text, int width) {
     auto& b = frame::Boxes();
     b.BoxTitle = "0<<< A C H T U N G >>>";
     b.BoxText = ">0|0" + text + "|0|";
     b.BoxButtons = "1";
-    int width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
+    if (width == 0) width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
     frame::OpenBox(0, 0, 5, width, 0x3F, 2);  // the button line waits for Esc and closes it
 }
 
