@@ -35,5 +35,8 @@ int BlockByte(int n);
 void SetBlockByte(int n, int value);
 // Re-reads bytes 51-53 into the shadow settings and the frame's box shadows.
 void TakeShadows();
+// Sets the screen to lines rows (as far as the display has them), makes window 0 the whole
+// screen and keeps the rows in the screen-lines setting.
+void SwitchScreenLines(int lines);
 
 }  // namespace colours
