@@ -1,7 +1,9 @@
-// The colour editor's state and the small accessors on the colour block being edited.
+// The colour editor's state, the small accessors on the colour block being edited and the switch of
+// the screen lines.
 #include "colours/editor.h"
 
 #include "frame/state.h"
+#include "screenkit/kit.h"
 
 namespace colours {
 
@@ -34,6 +36,15 @@ void TakeShadows() {
     Ed().ShadowAttr = BlockByte(53);
     frame::F().ShadowSide = Ed().ShadowSide;
     frame::F().ShadowWidth = Ed().ShadowWidth;
+}
+
+void SwitchScreenLines(int lines) {
+    auto& f = frame::F();
+    kit::SetScreenLines(lines);
+    f.ScreenRows = kit::GetScreenRows();
+    f.Windows[0] = frame::WindowRect{0, 0, f.ScreenRows + 2, 82};
+    frame::SelectWindow(0);
+    Ed().Settings[kScreenLines] = f.ScreenRows;
 }
 
 }  // namespace colours

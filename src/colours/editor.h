@@ -1,6 +1,6 @@
 // The colour editor's process-wide state: the target program, where its block was found, the
-// default block, the shadow settings, the remembered menu choices and the current set and
-// element. One struct, reset by tests.
+// default block, the shadow settings, the remembered menu choices and the current element. One
+// struct, reset by tests.
 #pragma once
 
 #include <array>
@@ -18,11 +18,9 @@ struct EditorState {
     std::string Target;        // drive, directories and program name without extension
     bool HasTarget = false;    // an entry was made (the input line then shows it)
     long BlockPosition = 0;    // 1-based position of the marker in the target, 0 when not found
-    int FileStatus = 0;        // status of the last search (0, 1, 2)
     std::string DefaultBlock;  // 53 bytes from the data file
     int ShadowSide = 0, ShadowWidth = 0, ShadowAttr = 0;  // bytes 51-53
     std::array<int, 6> Settings{1, 25, 1, 1, 1, 1};
-    int CurrentSet = 1;      // 1 bar, 2-5 levels 1-4, 6 monochrome
     int CurrentElement = 1;  // 1-7
     // The menu texts of the data file.
     std::string BarText, FileMenu, SetMenu, ElementMenu, ShadowMenu, SideMenu, WidthMenu, ColourMenu;
@@ -37,5 +35,8 @@ int BlockByte(int n);
 void SetBlockByte(int n, int value);
 // Re-reads bytes 51-53 into the shadow settings and the frame's box shadows.
 void TakeShadows();
+// Sets the screen to lines rows (as far as the display has them), makes window 0 the whole
+// screen and keeps the rows in the screen-lines setting.
+void SwitchScreenLines(int lines);
 
 }  // namespace colours

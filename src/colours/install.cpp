@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "colours/editor.h"
+#include "colours/load_save.h"
 #include "frame/boxes.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -71,10 +71,7 @@ void InstallCopy() {
     }
     if (!IsPlainPath(target)) {
         frame::CloseBox();
-        b.BoxTitle = "0<<< A C H T U N G >>>";
-        b.BoxText = ">0|0Ungültiger Zielpfad !!!|0|"_cp;
-        b.BoxButtons = "1";
-        frame::OpenBox(0, 0, 5, 40, 0x3F, 2);
+        WarningBox("Ungültiger Zielpfad !!!"_cp, 40);
         return;
     }
     frame::WaitBox(0, 0, "DER KOPIERVORGANG LÄUFT !!!"_cp);

@@ -18,23 +18,22 @@ namespace {
 
 const std::string kExe = ".EXE";
 
-
 void Notice(const std::string& text) {
     frame::WaitBox(0, 0, text);
 }
 
-// Searches the block in the target and reads what lies there into found; shows the warning box
-// and returns false when there is no complete block (a marker too close to the end of the file
-// holds none, and writing there would make the file longer).
+// Searches the block in the target and reads it into found; shows the warning box and returns
+// false when there is no complete block (a marker too close to the end of the file holds none,
+// and writing there would make the file longer).
 bool Locate(std::string& found) {
     auto& ed = Ed();
     const std::string file = ed.Target + kExe;
     Notice("ich suche die Menüattribute..."_cp);
     kit::Sleep(1000);
-    ed.FileStatus = FindInFile(file, ed.BlockPosition, ed.Marker);
+    const int status = FindInFile(file, ed.BlockPosition, ed.Marker);
     frame::CloseBox();
     std::string error;
-    if (ed.FileStatus != kFileOk) {
+    if (status != kFileOk) {
         std::size_t slash = ed.Target.rfind('\\');
         std::string name = slash == std::string::npos ? ed.Target : ed.Target.substr(slash + 1);
         error = "Das Programm ["_cp + name + kExe + "] wurde nicht gefunden !!!"_cp;
@@ -51,12 +50,12 @@ bool Locate(std::string& found) {
 
 }  // namespace
 
-void WarningBox(const std::string& text) {
+void WarningBox(const std::string& text, int width) {
     auto& b = frame::Boxes();
     b.BoxTitle = "0<<< A C H T U N G >>>";
     b.BoxText = ">0|0" + text + "|0|";
     b.BoxButtons = "1";
-    int width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
+    if (width == 0) width = std::min<int>(80, static_cast<int>(std::max<std::size_t>(text.size(), 21)) + 6);
     frame::OpenBox(0, 0, 5, width, 0x3F, 2);  // the button line waits for Esc and closes it
 }
 
@@ -82,14 +81,11 @@ bool AskTarget() {
 }
 
 bool LoadTarget() {
-    auto& ed = Ed();
     std::string block;
     if (!Locate(block)) return false;
     Notice("ich lade die Menüattribute..."_cp);
-    ReadAt(ed.Target + kExe, ed.BlockPosition, kBlockSize, block);
     kit::Sleep(1000);
     frame::CloseBox();
-    if (static_cast<int>(block.size()) != kBlockSize) return false;
     frame::F().ColourBlock = block;
     TakeShadows();
     return true;

@@ -6,8 +6,9 @@
 
 namespace colours {
 
-// The warning box "<<< A C H T U N G >>>" with one line of text; waits for Escape.
-void WarningBox(const std::string& text);
+// The warning box "<<< A C H T U N G >>>" with one line of text; waits for Escape. Width 0 fits
+// the box to the text.
+void WarningBox(const std::string& text, int width = 0);
 
 // Removes every trailing "\", ".", "*", "?" and blank.
 std::string CleanEntry(const std::string& entry);

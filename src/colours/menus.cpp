@@ -64,7 +64,6 @@ bool ColoursMenu(int column) {
         Redraw(1);
         return true;
     }
-    ed.CurrentSet = set;
     int element = ed.CurrentElement;
     const int sub_top = frame::Menu().SubMenuTop, sub_left = frame::Menu().SubMenuLeft;
     if (!Pull(sub_top, sub_left, 2, ed.ElementMenu, element, false)) {
@@ -134,15 +133,10 @@ bool InfoMenu(int column) {
     } else if (result == 'B') {
         ShowOrderForm();
     } else if (result == '2' || result == '4' || result == '5') {
-        auto& f = frame::F();
-        std::string saved = kit::ScreenSave(1, 1, f.ScreenRows, 80);
-        kit::SetScreenLines(result == '2' ? 25 : result == '4' ? 43 : 50);
-        f.ScreenRows = kit::GetScreenRows();
-        f.Windows[0] = frame::WindowRect{0, 0, f.ScreenRows + 2, 82};
-        frame::SelectWindow(0);
+        std::string saved = kit::ScreenSave(1, 1, frame::F().ScreenRows, 80);
+        SwitchScreenLines(result == '2' ? 25 : result == '4' ? 43 : 50);
         kit::ScreenRestore(1, 1, saved);
-        kit::MouseRange(1, 1, f.ScreenRows, 80);
-        ed.Settings[kScreenLines] = f.ScreenRows;
+        kit::MouseRange(1, 1, frame::F().ScreenRows, 80);
     }
     DrawPreview();
     return true;

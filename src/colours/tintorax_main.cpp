@@ -51,16 +51,11 @@ void QueueManual(const std::vector<BarItem>& items) {
 }
 
 void ApplyStartLines() {
-    auto& f = frame::F();
     int lines = Ed().Settings[kScreenLines];
     if (frame::HasSwitch("/25")) lines = 25;
     if (frame::HasSwitch("/43") && kit::IsEGA()) lines = 43;
     if (frame::HasSwitch("/50") && kit::IsVGA()) lines = 50;
-    kit::SetScreenLines(lines);
-    f.ScreenRows = kit::GetScreenRows();
-    f.Windows[0] = frame::WindowRect{0, 0, f.ScreenRows + 2, 82};
-    frame::SelectWindow(0);
-    Ed().Settings[kScreenLines] = f.ScreenRows;
+    SwitchScreenLines(lines);
 }
 
 void SaveSettings() {

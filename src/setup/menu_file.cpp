@@ -59,9 +59,12 @@ void LoadMenuFile() {
     s.MenuLines.assign(kMaxMenuLines + 1, std::string());
     s.MenuLineCount = 0;
     s.MenuLoaded = false;
-    dos::TextReader r;
-    if (!dos::OpenText(SetupPath("RIGON.INI"), r)) return;
+    if (!dos::ReadFile(SetupPath("RIGON.INI"), s.MenuFileBytes)) return;
     s.MenuLoaded = true;
+    // The lines end at the DOS end-of-file mark, as sequential input does; the backup keeps it all.
+    dos::TextReader r;
+    r.data = s.MenuFileBytes.substr(0, s.MenuFileBytes.find('\x1a'));
+    r.open = true;
     std::string line;
     while (!r.Eof() && dos::ReadLine(r, line)) {
         if (s.MenuLineCount == kMaxMenuLines) {
@@ -73,17 +76,14 @@ void LoadMenuFile() {
 }
 
 void BackupMenuFile() {
-    // Copied rather than renamed, so that RIGON.INI stays in place until its normalised form
-    // has been written completely. Without a RIGON.INI the last backup is kept.
-    if (RunsFromFloppy()) return;
-    const std::string ini = SetupPath("RIGON.INI");
-    if (!dos::FileExists(ini)) return;
-    frame::ArmTrap();
-    std::string bytes;
-    bool read = dos::ReadFile(ini, bytes);
+    // Copied (from the bytes LoadMenuFile read) rather than renamed, so that RIGON.INI stays in
+    // place until its normalised form has been written completely. Without a RIGON.INI read the
+    // last backup is kept.
+    if (RunsFromFloppy() || !S().MenuLoaded) return;
+    // A backup that cannot be written says so (the trap is left idle): the last backup then
+    // stays as it was.
     frame::F().ErrorTrap = 0;
-    // A backup that cannot be written says so: the last backup then stays as it was.
-    if (read) dos::WriteFile(SetupPath("RIGON.OLD"), bytes);
+    dos::WriteFile(SetupPath("RIGON.OLD"), S().MenuFileBytes);
 }
 
 std::string TestMenuLine(std::string& line, std::string& file_reference) {

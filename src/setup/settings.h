@@ -49,7 +49,8 @@ struct SetupState {
     // RIGON.INI
     std::vector<std::string> MenuLines = std::vector<std::string>(kMaxMenuLines + 1);
     int MenuLineCount = 0;
-    bool MenuLoaded = false;  // RIGON.INI was read; SaveMenuFile writes only then
+    bool MenuLoaded = false;    // RIGON.INI was read; SaveMenuFile writes only then
+    std::string MenuFileBytes;  // RIGON.INI as read, what BackupMenuFile writes to RIGON.OLD
     // Results of the TEST step.
     std::array<std::string, kMenuBlocks> MenuStrings;  // "Aentry|Bentry|═|"
     std::array<int, kMenuBlocks> ItemCounts{};

@@ -53,7 +53,6 @@ bool RunsFromFloppy() {
 void LoadSetupData() {
     SetupState& s = S();
     const std::string path = SetupPath("RIGON.DAT");
-    const bool existed = dos::FileExists(path);
     dos::TextReader r;
     if (dos::OpenText(path, r)) {
         s.SetupSavable = true;
@@ -67,7 +66,7 @@ void LoadSetupData() {
     } else {
         // A missing file is created by the next save; an existing one that could not be read
         // is kept as it is.
-        s.SetupSavable = !existed;
+        s.SetupSavable = !dos::FileExists(path);
     }
     s.OrderMode = IntOf(s.GeneralSettings[28]);
     s.ScrambleFlag = IntOf(s.GeneralSettings[29]);

@@ -12,6 +12,7 @@ void LoadSetupData();
 // StartCatalog is set. The leave hook of the program.
 void SaveSetupData();
 void LoadMenuFile();
+// RIGON.OLD from the bytes the last LoadMenuFile read; nothing when it read none.
 void BackupMenuFile();
 void TestMenuFile();
 void SaveMenuFile();
