@@ -18,7 +18,6 @@ struct Args {
 
 // "COPY A B/V" and "DIR/W": a '/' always starts a switch in DOS.
 Args SplitArgs(const std::vector<std::string>& words, std::size_t from);
-char DriveLetterOf(const std::string& dos_path);
 std::string AbsoluteDos(const std::string& dos_path);
 // FCB rename template: '?' takes the source's character, '*' the rest of the source's part.
 std::string ApplyTemplate(const std::string& tmpl, const std::string& name);

@@ -52,12 +52,6 @@ Args SplitArgs(const std::vector<std::string>& words, std::size_t from) {
     return a;
 }
 
-char DriveLetterOf(const std::string& dos_path) {
-    if (dos_path.size() >= 2 && dos_path[1] == ':')
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
-    return State().current;
-}
-
 std::string AbsoluteDos(const std::string& dos_path) {
     std::string host;
     if (Resolve(dos_path.empty() ? "." : dos_path, host, true) != 0) return cp437::Upper(dos_path);

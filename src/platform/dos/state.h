@@ -52,6 +52,10 @@ struct DosState {
 DosState& State();
 
 // ---- Shared helpers (paths.cpp) ---------------------------------------------------------------
+// The drive a letter names, in either case; nullptr for a character that names no drive.
+Drive* DriveNamed(char letter);
+// The drive letter (upper case) a DOS path starts with ("A:..."), else the current drive.
+char DriveLetterOf(const std::string& dos_path);
 // Host directory of a drive now (the disk in the drive for a disk set); "" when not mapped.
 std::string DriveRoot(char letter);
 // Resolves a DOS path; returns 0 and the host path, or the DOS error number. A missing last
