@@ -381,6 +381,11 @@ void SplitDosPath(const std::string& p, std::string& dir, std::string& name) {
     }
 }
 
+bool LooksLikeDosPath(const std::string& w) {
+    if (w.find('\\') != std::string::npos) return true;
+    return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
+}
+
 bool HasWildcards(const std::string& s) {
     return s.find_first_of("*?") != std::string::npos;
 }

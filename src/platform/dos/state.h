@@ -73,6 +73,8 @@ std::string ShortName(const std::string& host_name);
 void SplitDosPath(const std::string& dos_path, std::string& dir, std::string& name);
 bool WildMatch(const std::string& pattern, const std::string& short_name);
 bool HasWildcards(const std::string& s);
+// A command word that is a DOS path: it holds a backslash or starts with a drive ("A:").
+bool LooksLikeDosPath(const std::string& word);
 // CD: changes the current directory of the drive named in dos_dir (or the current drive).
 int ChangeDir(const std::string& dos_dir);
 bool FindOnPath(const std::string& name, std::string& found);
