@@ -111,11 +111,7 @@ int Md(const Args& a, std::string& out) {
         out += std::string(" Required parameter missing") + kEol;
         return 1;
     }
-    std::string host;
-    int err = Resolve(a.plain[0], host);
-    if (!err && ::mkdir(host.c_str(), 0777) != 0) err = errno == EEXIST ? 75 : ErrorFromErrno(errno);
-    if (!err) NoteHostChange(host);
-    if (err) {
+    if (HostMakeDir(a.plain[0])) {
         out += std::string(" Unable to create directory") + kEol;
         return 1;
     }

@@ -562,16 +562,17 @@ bool RenameFile(const std::string& from, const std::string& to) {
     return true;
 }
 
+int HostMakeDir(const std::string& dos_path) {
+    std::string host;
+    if (int err = Resolve(dos_path, host)) return err;
+    if (::mkdir(host.c_str(), 0777) != 0) return errno == EEXIST ? 75 : ErrorFromErrno(errno);
+    NoteHostChange(host);
+    return 0;
+}
+
 bool MakeDir(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatMakeDir(dos_path);
-    std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    if (::mkdir(host.c_str(), 0777) != 0) {
-        Fail(errno == EEXIST ? 75 : ErrorFromErrno(errno));  // DOS: MKDIR on an existing name
-        return false;
-    }
-    NoteHostChange(host);
-    return true;
+    return Succeeded(HostMakeDir(dos_path));
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {

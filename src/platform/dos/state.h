@@ -104,6 +104,8 @@ void FinishWriteback();
 int HostWritePlain(const std::string& host, const std::string& bytes);
 // Writes a whole file without flushing it (a write batch flushes at its end).
 int HostWriteUnflushed(const std::string& host, const std::string& bytes);
+// MKDIR of a DOS path on the host: 0, or the DOS error number (75 when the name exists).
+int HostMakeDir(const std::string& dos_path);
 // Bytes used by the files below a host directory (disk-set free space).
 long long HostUsed(const std::string& host_dir);
 // Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
