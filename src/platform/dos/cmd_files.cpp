@@ -126,9 +126,10 @@ int Rd(const Args& a, std::string& out) {
     std::string host;
     int err = Resolve(a.plain[0], host);
     if (!err) {
-        ::unlink(((host == "/" ? "" : host) + "/" + kAttrFile).c_str());
+        const std::string records = HostJoin(host, kAttrFile);
+        ::unlink(records.c_str());
         if (::rmdir(host.c_str()) != 0) err = ErrorFromErrno(errno);
-        NoteHostChange((host == "/" ? "" : host) + "/" + kAttrFile);
+        NoteHostChange(records);
         NoteHostChange(host);
     }
     if (err) {

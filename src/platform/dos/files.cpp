@@ -272,7 +272,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
-    std::string tmpl = (plan.dir == "/" ? "" : plan.dir) + "/." + HostBaseName(host) + ".XXXXXX";
+    std::string tmpl = HostJoin(plan.dir, "." + HostBaseName(host) + ".XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);

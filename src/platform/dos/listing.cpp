@@ -38,7 +38,7 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     for (const auto& n : names) {
         std::string s = ShortName(n);
         if (s.empty() || !WildMatch(name, s) || seen.count(s)) continue;
-        std::string host = (host_dir == "/" ? "" : host_dir) + "/" + n;
+        std::string host = HostJoin(host_dir, n);
         struct stat sb;
         if (::stat(host.c_str(), &sb) != 0) continue;
         seen.insert(s);

@@ -336,6 +336,10 @@ std::string HostDirName(const std::string& host) {
     return Dirname(host);
 }
 
+std::string HostJoin(const std::string& dir, const std::string& name) {
+    return Join(dir, name);
+}
+
 std::string HostBaseName(const std::string& host) {
     std::size_t s = host.find_last_of('/');
     return s == std::string::npos ? host : host.substr(s + 1);

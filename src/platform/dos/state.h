@@ -65,6 +65,8 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = fal
 // Host directory holding the host path, and the last component.
 std::string HostDirName(const std::string& host);
 std::string HostBaseName(const std::string& host);
+// The host path of name in the host directory dir ("/" too).
+std::string HostJoin(const std::string& dir, const std::string& name);
 // Drive letter whose files the host path belongs to, or 0.
 char DriveOfHost(const std::string& host);
 // DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3.
