@@ -16,6 +16,8 @@ struct Args {
     bool Has(const char* s) const;
 };
 
+// " Required parameter missing" when fewer than n words were given.
+bool ParameterMissing(const Args& a, std::string& out, std::size_t n = 1);
 // "COPY A B/V" and "DIR/W": a '/' always starts a switch in DOS.
 Args SplitArgs(const std::vector<std::string>& words, std::size_t from);
 std::string AbsoluteDos(const std::string& dos_path);

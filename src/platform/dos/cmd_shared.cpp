@@ -19,6 +19,12 @@ bool Args::Has(const char* s) const {
     return std::find(switches.begin(), switches.end(), s) != switches.end();
 }
 
+bool ParameterMissing(const Args& a, std::string& out, std::size_t n) {
+    if (a.plain.size() >= n) return false;
+    out += std::string(" Required parameter missing") + kEol;
+    return true;
+}
+
 namespace {
 void KeepTime(const std::string& from, const std::string& to) {
     struct stat sb;
