@@ -503,13 +503,7 @@ std::vector<DirEntry> FatListDir(const std::string& dos_pattern) {
 int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string& dir_dos) {
     out.clear();
     std::string dir, name;
-    if (!HasWildcards(dos_pattern) && FatDirExists(dos_pattern)) {
-        dir = dos_pattern;
-        name = "*.*";
-    } else {
-        SplitDosPath(dos_pattern, dir, name);
-        if (name.empty()) name = "*.*";
-    }
+    SplitListPattern(dos_pattern, dir, name);
     FatLoc loc;
     std::string where = dir.empty() ? "." : dir;
     if (dir.size() == 2 && dir[1] == ':') where = dir + ".";

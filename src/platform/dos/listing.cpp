@@ -18,13 +18,7 @@ namespace dos {
 int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host) {
     out.clear();
     std::string dir, name;
-    if (!HasWildcards(dos_pattern) && DirExists(dos_pattern)) {
-        dir = dos_pattern;
-        name = "*.*";
-    } else {
-        SplitDosPath(dos_pattern, dir, name);
-        if (name.empty()) name = "*.*";
-    }
+    SplitListPattern(dos_pattern, dir, name);
     std::string host_dir;
     if (int err = Resolve(dir.empty() ? "." : dir, host_dir)) return err;
     if (dir_host) *dir_host = host_dir;

@@ -390,6 +390,16 @@ bool LooksLikeDosPath(const std::string& w) {
     return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
 }
 
+void SplitListPattern(const std::string& dos_pattern, std::string& dir, std::string& name) {
+    if (!HasWildcards(dos_pattern) && DirExists(dos_pattern)) {
+        dir = dos_pattern;
+        name = "*.*";
+        return;
+    }
+    SplitDosPath(dos_pattern, dir, name);
+    if (name.empty()) name = "*.*";
+}
+
 bool HasWildcards(const std::string& s) {
     return s.find_first_of("*?") != std::string::npos;
 }

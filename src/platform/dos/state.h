@@ -73,6 +73,9 @@ char DriveOfHost(const std::string& host);
 std::string ShortName(const std::string& host_name);
 // Splits a DOS pattern into its directory part (with trailing "\" or drive) and name part.
 void SplitDosPath(const std::string& dos_path, std::string& dir, std::string& name);
+// The same for a listing: a directory alone stands for all its entries ("*.*"), as does a
+// pattern without a name part.
+void SplitListPattern(const std::string& dos_pattern, std::string& dir, std::string& name);
 bool WildMatch(const std::string& pattern, const std::string& short_name);
 bool HasWildcards(const std::string& s);
 // A command word that is a DOS path: it holds a backslash or starts with a drive ("A:").
