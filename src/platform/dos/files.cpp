@@ -94,6 +94,17 @@ int FinishWrite(const std::string& dir, bool flush, bool batch) {
     return 0;
 }
 
+// Resolves a DOS path and stats the host file it names (silent); false when either fails.
+bool StatDosPath(const std::string& dos_path, std::string& host, struct stat& sb) {
+    LastSeen seen;
+    if (Resolve(dos_path, host, false, &seen) != 0) return false;
+    if (seen.known) {
+        sb = seen.sb;
+        return true;
+    }
+    return StatPath(host, sb);
+}
+
 int ResolveOrFail(const std::string& dos_path, std::string& host) {
     if (int err = Resolve(dos_path, host)) {
         Fail(err);
@@ -358,14 +369,14 @@ bool FileExists(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
     std::string host;
     struct stat sb;
-    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && !S_ISDIR(sb.st_mode);
+    return StatDosPath(dos_path, host, sb) && !S_ISDIR(sb.st_mode);
 }
 
 bool DirExists(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatDirExists(dos_path);
     std::string host;
     struct stat sb;
-    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && S_ISDIR(sb.st_mode);
+    return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
@@ -435,17 +446,14 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
         if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
         return f;
     }
-    std::string host;
-    if (Resolve(dos_path, host) != 0) return f;
-    f.host = host;
     struct stat sb;
-    if (!StatPath(host, sb) || S_ISDIR(sb.st_mode)) return f;
+    if (!StatDosPath(dos_path, f.host, sb) || S_ISDIR(sb.st_mode)) return f;  // host "": unresolved
     f.exists = true;
     f.length = sb.st_size;
     f.mtime_sec = sb.st_mtim.tv_sec;
     f.mtime_nsec = sb.st_mtim.tv_nsec;
     f.mode = static_cast<unsigned>(sb.st_mode);
-    if (with_attributes) f.attributes = AttributesOf(host, sb);
+    if (with_attributes) f.attributes = AttributesOf(f.host, sb);
     return f;
 }
 

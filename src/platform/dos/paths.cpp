@@ -196,7 +196,7 @@ Listing* LoadListing(const std::string& dir, const struct stat& dir_sb) {
 
 // Lookup through the directory's listing; dir_sb is the directory's stat of just now.
 std::string CachedLookup(const std::string& dir, const struct stat& dir_sb, const std::string& dos_name,
-                         bool last) {
+                         bool last, LastSeen* seen) {
     auto it = g_cache.listings.find(dir);
     Listing* l = nullptr;
     if (it != g_cache.listings.end() && it->second.dev == dir_sb.st_dev && it->second.ino == dir_sb.st_ino &&
@@ -204,7 +204,11 @@ std::string CachedLookup(const std::string& dir, const struct stat& dir_sb, cons
         l = &it->second;
     const std::string spelled = HostSpelling(dos_name);
     if (!l) {
-        if (Exists(Join(dir, spelled))) return spelled;
+        struct stat sb;
+        if (::lstat(Join(dir, spelled).c_str(), &sb) == 0) {
+            if (seen && !S_ISLNK(sb.st_mode)) *seen = LastSeen{true, sb};
+            return spelled;
+        }
         l = LoadListing(dir, dir_sb);
         if (!l) return Lookup(dir, dos_name, last);
     }
@@ -452,7 +456,7 @@ bool WildMatch(const std::string& pattern, const std::string& short_name) {
     return PartMatch(pn, sn, 8) && PartMatch(pe, se, 3);
 }
 
-int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs, LastSeen* seen) {
     auto& st = State();
     std::string p = dos_path;
     while (!p.empty() && (p.back() == ' ')) p.pop_back();
@@ -510,7 +514,7 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
         }
     }
     if (!comps.empty()) {
-        std::string name = missing ? "" : CachedLookup(cur, dsb, comps.back(), true);
+        std::string name = missing ? "" : CachedLookup(cur, dsb, comps.back(), true, seen);
         cur = Join(cur, name.empty() ? HostSpelling(comps.back()) : name);
     }
     host = cur;

@@ -2,6 +2,8 @@
 // injection, error sink) and the helpers that the stand-ins share. Internal to platform/dos.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <map>
 #include <string>
@@ -10,8 +12,6 @@
 
 #include "platform/dos/devices_ini.h"
 #include "platform/dos/dos.h"
-
-struct stat;
 
 namespace dos {
 
@@ -58,10 +58,16 @@ Drive* DriveNamed(char letter);
 char DriveLetterOf(const std::string& dos_path);
 // Host directory of a drive now (the disk in the drive for a disk set); "" when not mapped.
 std::string DriveRoot(char letter);
+// What a path lookup saw of the last component, when it looked at it and found no symbolic
+// link there: its stat, which so need not be taken again.
+struct LastSeen {
+    bool known = false;
+    struct stat sb {};
+};
 // Resolves a DOS path; returns 0 and the host path, or the DOS error number. A missing last
 // component keeps its spelling; a missing directory on the way gives 76 unless make_dirs is
-// set, in which case the rest keeps its spelling too.
-int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = false);
+// set, in which case the rest keeps its spelling too. seen, when given, is filled in.
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = false, LastSeen* seen = nullptr);
 // Host directory holding the host path, and the last component.
 std::string HostDirName(const std::string& host);
 std::string HostBaseName(const std::string& host);
