@@ -26,7 +26,7 @@ struct Record {
 using Records = std::map<std::string, Record>;
 
 std::string AttrPath(const std::string& dir) {
-    return (dir == "/" ? "" : dir) + "/" + kAttrFile;
+    return HostJoin(dir, kAttrFile);
 }
 
 // Lines "sec nsec size archive name"; the name runs to the end of the line.
@@ -54,9 +54,7 @@ std::string RecordLines(const std::string& dir, const Records& r) {
     std::string out;
     for (const auto& [name, rec] : r) {
         struct stat sb;
-        if (name.find('\n') != std::string::npos ||
-            ::lstat(((dir == "/" ? "" : dir) + "/" + name).c_str(), &sb) != 0)
-            continue;
+        if (name.find('\n') != std::string::npos || ::lstat(HostJoin(dir, name).c_str(), &sb) != 0) continue;
         char head[96];
         std::snprintf(head, sizeof head, "%lld %lld %lld %d ", rec.sec, rec.nsec, rec.size,
                       rec.archive ? 1 : 0);

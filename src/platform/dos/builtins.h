@@ -16,9 +16,10 @@ struct Args {
     bool Has(const char* s) const;
 };
 
+// " Required parameter missing" when fewer than n words were given.
+bool ParameterMissing(const Args& a, std::string& out, std::size_t n = 1);
 // "COPY A B/V" and "DIR/W": a '/' always starts a switch in DOS.
 Args SplitArgs(const std::vector<std::string>& words, std::size_t from);
-char DriveLetterOf(const std::string& dos_path);
 std::string AbsoluteDos(const std::string& dos_path);
 // FCB rename template: '?' takes the source's character, '*' the rest of the source's part.
 std::string ApplyTemplate(const std::string& tmpl, const std::string& name);

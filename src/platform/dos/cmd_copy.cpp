@@ -55,13 +55,15 @@ bool FatTargetProblem(const std::string& dst, std::string& out) {
     return true;
 }
 
+// The message of a file that CopyTo could not copy.
+std::string CopyFailure(int err) {
+    return err == -1 ? " File cannot be copied onto itself" : err == -2 ? " Verify error" : ErrorLine(err);
+}
+
 }  // namespace
 
 int Copy(const Args& a, std::string& out) {
-    if (a.plain.empty()) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
+    if (ParameterMissing(a, out)) return 1;
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
@@ -104,16 +106,8 @@ int Copy(const Args& a, std::string& out) {
                                : (HasWildcards(dst_name) ? ApplyTemplate(dst_name, f.short_name) : dst_name);
         if (many) out += f.short_name + kEol;
         err = CopyTo(f, JoinDos(dst_dir, name), verify);
-        if (err == -1) {
-            out += std::string(" File cannot be copied onto itself") + kEol;
-            break;
-        }
-        if (err == -2) {
-            out += std::string(" Verify error") + kEol;
-            break;
-        }
         if (err) {
-            out += ErrorLine(err) + kEol;
+            out += CopyFailure(err) + kEol;
             break;
         }
         ++copied;
@@ -178,10 +172,7 @@ int Xcopy(const Args& a, std::string& out) {
         out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
         err = CopyTo(f, JoinDos(dst_dir, name), verify);
         if (err) {
-            out += (err == -1   ? std::string(" File cannot be copied onto itself")
-                    : err == -2 ? std::string(" Verify error")
-                                : ErrorLine(err)) +
-                   kEol;
+            out += CopyFailure(err) + kEol;
             status = err == 61 ? 4 : 5;
             break;
         }

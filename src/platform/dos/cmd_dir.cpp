@@ -159,8 +159,7 @@ int Label(const Args& a, std::string& out) {
             return 1;
         }
     if (text.size() > 11) text.resize(11);
-    if (int err = fat ? FatSetLabel(l, text)
-                      : HostWritePlain((host == "/" ? "" : host) + "/" + kLabelFile, text + "\n")) {
+    if (int err = fat ? FatSetLabel(l, text) : HostWritePlain(HostJoin(host, kLabelFile), text + "\n")) {
         out += ErrorLine(err) + kEol;
         return 1;
     }
@@ -172,7 +171,7 @@ std::string VolumeLabel(char drive) {
     std::string root = DriveRoot(drive);
     if (root.empty()) return "";
     std::string bytes;
-    if (HostRead((root == "/" ? "" : root) + "/" + kLabelFile, bytes) != 0) return "";
+    if (HostRead(HostJoin(root, kLabelFile), bytes) != 0) return "";
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' '))
         bytes.pop_back();
     return bytes.substr(0, 11);

@@ -15,10 +15,7 @@
 namespace dos {
 
 int Del(const Args& a, std::string& out) {
-    if (a.plain.empty()) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
+    if (ParameterMissing(a, out)) return 1;
     std::vector<Source> files;
     int err = Sources(a.plain[0], files);
     if (err || files.empty()) {
@@ -45,10 +42,7 @@ int Del(const Args& a, std::string& out) {
 }
 
 int Ren(const Args& a, std::string& out) {
-    if (a.plain.size() < 2) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
+    if (ParameterMissing(a, out, 2)) return 1;
     std::vector<Source> files;
     int err = Sources(a.plain[0], files);
     if (err || files.empty()) {
@@ -72,10 +66,7 @@ int Ren(const Args& a, std::string& out) {
 }
 
 int Type(const Args& a, std::string& out) {
-    if (a.plain.empty()) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
+    if (ParameterMissing(a, out)) return 1;
     std::string host, bytes;
     int err = Resolve(a.plain[0], host);
     if (!err) err = HostRead(host, bytes);
@@ -107,15 +98,8 @@ int Cd(const Args& a, std::string& out) {
 }
 
 int Md(const Args& a, std::string& out) {
-    if (a.plain.empty()) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
-    std::string host;
-    int err = Resolve(a.plain[0], host);
-    if (!err && ::mkdir(host.c_str(), 0777) != 0) err = errno == EEXIST ? 75 : ErrorFromErrno(errno);
-    if (!err) NoteHostChange(host);
-    if (err) {
+    if (ParameterMissing(a, out)) return 1;
+    if (HostMakeDir(a.plain[0])) {
         out += std::string(" Unable to create directory") + kEol;
         return 1;
     }
@@ -123,16 +107,14 @@ int Md(const Args& a, std::string& out) {
 }
 
 int Rd(const Args& a, std::string& out) {
-    if (a.plain.empty()) {
-        out += std::string(" Required parameter missing") + kEol;
-        return 1;
-    }
+    if (ParameterMissing(a, out)) return 1;
     std::string host;
     int err = Resolve(a.plain[0], host);
     if (!err) {
-        ::unlink(((host == "/" ? "" : host) + "/" + kAttrFile).c_str());
+        const std::string records = HostJoin(host, kAttrFile);
+        ::unlink(records.c_str());
         if (::rmdir(host.c_str()) != 0) err = ErrorFromErrno(errno);
-        NoteHostChange((host == "/" ? "" : host) + "/" + kAttrFile);
+        NoteHostChange(records);
         NoteHostChange(host);
     }
     if (err) {

@@ -19,6 +19,12 @@ bool Args::Has(const char* s) const {
     return std::find(switches.begin(), switches.end(), s) != switches.end();
 }
 
+bool ParameterMissing(const Args& a, std::string& out, std::size_t n) {
+    if (a.plain.size() >= n) return false;
+    out += std::string(" Required parameter missing") + kEol;
+    return true;
+}
+
 namespace {
 void KeepTime(const std::string& from, const std::string& to) {
     struct stat sb;
@@ -50,12 +56,6 @@ Args SplitArgs(const std::vector<std::string>& words, std::size_t from) {
         }
     }
     return a;
-}
-
-char DriveLetterOf(const std::string& dos_path) {
-    if (dos_path.size() >= 2 && dos_path[1] == ':')
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
-    return State().current;
 }
 
 std::string AbsoluteDos(const std::string& dos_path) {

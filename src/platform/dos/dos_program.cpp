@@ -12,11 +12,6 @@ namespace dos {
 
 namespace {
 
-bool LooksLikeDosPath(const std::string& w) {
-    if (w.find('\\') != std::string::npos) return true;
-    return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
-}
-
 // DOS name of one host component: its 8.3 form, else its upper-case spelling.
 std::string DosComponent(const std::string& host_name) {
     std::string s = ShortName(host_name);

@@ -112,12 +112,6 @@ struct FatLoc {
     std::string Target() const { return "::" + inner; }
 };
 
-char LetterOf(const std::string& dos_path) {
-    if (dos_path.size() >= 2 && dos_path[1] == ':' && std::isalpha(static_cast<unsigned char>(dos_path[0])))
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
-    return State().current;
-}
-
 std::string ImageOf(const Drive& d) {
     std::string p = d.fat_path;
     std::size_t h = p.find("##");
@@ -147,7 +141,7 @@ int EnsureImage(const Drive& d, const std::string& image) {
 // The drive, disk and path inside the disk that a DOS path names (relative to the drive's
 // current directory; ".." folded; upper case as FAT keeps it).
 int Locate(const std::string& dos_path, FatLoc& loc) {
-    loc.letter = LetterOf(dos_path);
+    loc.letter = DriveLetterOf(dos_path);
     if (!IsFatDrive(loc.letter)) return 71;
     if (!FatToolsProblem().empty()) return 71;
     const Drive& d = State().drives[loc.letter - 'A'];
@@ -346,14 +340,12 @@ bool Reported(const std::string& dos_path, F f) {
 }  // namespace
 
 bool IsFatDrive(char letter) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return false;
-    const Drive& d = State().drives[letter - 'A'];
-    return d.mapped && d.fat != FatKind::kNone;
+    const Drive* d = DriveNamed(letter);
+    return d && d->mapped && d->fat != FatKind::kNone;
 }
 
 bool OnFatDrive(const std::string& dos_path) {
-    return IsFatDrive(LetterOf(dos_path));
+    return IsFatDrive(DriveLetterOf(dos_path));
 }
 
 std::string FatToolsProblem() {
@@ -511,13 +503,7 @@ std::vector<DirEntry> FatListDir(const std::string& dos_pattern) {
 int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string& dir_dos) {
     out.clear();
     std::string dir, name;
-    if (!HasWildcards(dos_pattern) && FatDirExists(dos_pattern)) {
-        dir = dos_pattern;
-        name = "*.*";
-    } else {
-        SplitDosPath(dos_pattern, dir, name);
-        if (name.empty()) name = "*.*";
-    }
+    SplitListPattern(dos_pattern, dir, name);
     FatLoc loc;
     std::string where = dir.empty() ? "." : dir;
     if (dir.size() == 2 && dir[1] == ':') where = dir + ".";

@@ -94,6 +94,17 @@ int FinishWrite(const std::string& dir, bool flush, bool batch) {
     return 0;
 }
 
+// Resolves a DOS path and stats the host file it names (silent); false when either fails.
+bool StatDosPath(const std::string& dos_path, std::string& host, struct stat& sb) {
+    LastSeen seen;
+    if (Resolve(dos_path, host, false, &seen) != 0) return false;
+    if (seen.known) {
+        sb = seen.sb;
+        return true;
+    }
+    return StatPath(host, sb);
+}
+
 int ResolveOrFail(const std::string& dos_path, std::string& host) {
     if (int err = Resolve(dos_path, host)) {
         Fail(err);
@@ -272,7 +283,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
-    std::string tmpl = (plan.dir == "/" ? "" : plan.dir) + "/." + HostBaseName(host) + ".XXXXXX";
+    std::string tmpl = HostJoin(plan.dir, "." + HostBaseName(host) + ".XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -358,14 +369,14 @@ bool FileExists(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
     std::string host;
     struct stat sb;
-    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && !S_ISDIR(sb.st_mode);
+    return StatDosPath(dos_path, host, sb) && !S_ISDIR(sb.st_mode);
 }
 
 bool DirExists(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatDirExists(dos_path);
     std::string host;
     struct stat sb;
-    return Resolve(dos_path, host) == 0 && StatPath(host, sb) && S_ISDIR(sb.st_mode);
+    return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
@@ -435,17 +446,14 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
         if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
         return f;
     }
-    std::string host;
-    if (Resolve(dos_path, host) != 0) return f;
-    f.host = host;
     struct stat sb;
-    if (!StatPath(host, sb) || S_ISDIR(sb.st_mode)) return f;
+    if (!StatDosPath(dos_path, f.host, sb) || S_ISDIR(sb.st_mode)) return f;  // host "": unresolved
     f.exists = true;
     f.length = sb.st_size;
     f.mtime_sec = sb.st_mtim.tv_sec;
     f.mtime_nsec = sb.st_mtim.tv_nsec;
     f.mode = static_cast<unsigned>(sb.st_mode);
-    if (with_attributes) f.attributes = AttributesOf(host, sb);
+    if (with_attributes) f.attributes = AttributesOf(f.host, sb);
     return f;
 }
 
@@ -562,16 +570,17 @@ bool RenameFile(const std::string& from, const std::string& to) {
     return true;
 }
 
+int HostMakeDir(const std::string& dos_path) {
+    std::string host;
+    if (int err = Resolve(dos_path, host)) return err;
+    if (::mkdir(host.c_str(), 0777) != 0) return errno == EEXIST ? 75 : ErrorFromErrno(errno);
+    NoteHostChange(host);
+    return 0;
+}
+
 bool MakeDir(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatMakeDir(dos_path);
-    std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    if (::mkdir(host.c_str(), 0777) != 0) {
-        Fail(errno == EEXIST ? 75 : ErrorFromErrno(errno));  // DOS: MKDIR on an existing name
-        return false;
-    }
-    NoteHostChange(host);
-    return true;
+    return Succeeded(HostMakeDir(dos_path));
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {

@@ -18,13 +18,7 @@ namespace dos {
 int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host) {
     out.clear();
     std::string dir, name;
-    if (!HasWildcards(dos_pattern) && DirExists(dos_pattern)) {
-        dir = dos_pattern;
-        name = "*.*";
-    } else {
-        SplitDosPath(dos_pattern, dir, name);
-        if (name.empty()) name = "*.*";
-    }
+    SplitListPattern(dos_pattern, dir, name);
     std::string host_dir;
     if (int err = Resolve(dir.empty() ? "." : dir, host_dir)) return err;
     if (dir_host) *dir_host = host_dir;
@@ -38,7 +32,7 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     for (const auto& n : names) {
         std::string s = ShortName(n);
         if (s.empty() || !WildMatch(name, s) || seen.count(s)) continue;
-        std::string host = (host_dir == "/" ? "" : host_dir) + "/" + n;
+        std::string host = HostJoin(host_dir, n);
         struct stat sb;
         if (::stat(host.c_str(), &sb) != 0) continue;
         seen.insert(s);

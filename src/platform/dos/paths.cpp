@@ -24,6 +24,17 @@ DosState& State() {
     return st;
 }
 
+Drive* DriveNamed(char letter) {
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return letter >= 'A' && letter <= 'Z' ? &State().drives[letter - 'A'] : nullptr;
+}
+
+char DriveLetterOf(const std::string& dos_path) {
+    if (dos_path.size() >= 2 && dos_path[1] == ':' && std::isalpha(static_cast<unsigned char>(dos_path[0])))
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
+    return State().current;
+}
+
 namespace {
 
 bool IsDir(const std::string& p) {
@@ -185,7 +196,7 @@ Listing* LoadListing(const std::string& dir, const struct stat& dir_sb) {
 
 // Lookup through the directory's listing; dir_sb is the directory's stat of just now.
 std::string CachedLookup(const std::string& dir, const struct stat& dir_sb, const std::string& dos_name,
-                         bool last) {
+                         bool last, LastSeen* seen) {
     auto it = g_cache.listings.find(dir);
     Listing* l = nullptr;
     if (it != g_cache.listings.end() && it->second.dev == dir_sb.st_dev && it->second.ino == dir_sb.st_ino &&
@@ -193,7 +204,11 @@ std::string CachedLookup(const std::string& dir, const struct stat& dir_sb, cons
         l = &it->second;
     const std::string spelled = HostSpelling(dos_name);
     if (!l) {
-        if (Exists(Join(dir, spelled))) return spelled;
+        struct stat sb;
+        if (::lstat(Join(dir, spelled).c_str(), &sb) == 0) {
+            if (seen && !S_ISLNK(sb.st_mode)) *seen = LastSeen{true, sb};
+            return spelled;
+        }
         l = LoadListing(dir, dir_sb);
         if (!l) return Lookup(dir, dos_name, last);
     }
@@ -325,21 +340,23 @@ std::string HostDirName(const std::string& host) {
     return Dirname(host);
 }
 
+std::string HostJoin(const std::string& dir, const std::string& name) {
+    return Join(dir, name);
+}
+
 std::string HostBaseName(const std::string& host) {
     std::size_t s = host.find_last_of('/');
     return s == std::string::npos ? host : host.substr(s + 1);
 }
 
 std::string DriveRoot(char letter) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return "";
-    const Drive& d = State().drives[letter - 'A'];
-    if (!d.mapped || d.fat != FatKind::kNone) return "";  // FAT disks have no host directory
-    if (d.pattern.empty()) return d.root.empty() ? "/" : d.root;
-    std::string p = d.pattern;
+    const Drive* d = DriveNamed(letter);
+    if (!d || !d->mapped || d->fat != FatKind::kNone) return "";  // FAT disks have no host directory
+    if (d->pattern.empty()) return d->root.empty() ? "/" : d->root;
+    std::string p = d->pattern;
     std::size_t h = p.find("##");
     char num[8];
-    std::snprintf(num, sizeof num, "%02d", d.disk % 100);
+    std::snprintf(num, sizeof num, "%02d", d->disk % 100);
     if (h != std::string::npos) p.replace(h, 2, num);
     return p;
 }
@@ -370,6 +387,21 @@ void SplitDosPath(const std::string& p, std::string& dir, std::string& name) {
         dir = p.substr(0, s + 1);
         name = p.substr(s + 1);
     }
+}
+
+bool LooksLikeDosPath(const std::string& w) {
+    if (w.find('\\') != std::string::npos) return true;
+    return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
+}
+
+void SplitListPattern(const std::string& dos_pattern, std::string& dir, std::string& name) {
+    if (!HasWildcards(dos_pattern) && DirExists(dos_pattern)) {
+        dir = dos_pattern;
+        name = "*.*";
+        return;
+    }
+    SplitDosPath(dos_pattern, dir, name);
+    if (name.empty()) name = "*.*";
 }
 
 bool HasWildcards(const std::string& s) {
@@ -424,7 +456,7 @@ bool WildMatch(const std::string& pattern, const std::string& short_name) {
     return PartMatch(pn, sn, 8) && PartMatch(pe, se, 3);
 }
 
-int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs, LastSeen* seen) {
     auto& st = State();
     std::string p = dos_path;
     while (!p.empty() && (p.back() == ' ')) p.pop_back();
@@ -482,7 +514,7 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs) {
         }
     }
     if (!comps.empty()) {
-        std::string name = missing ? "" : CachedLookup(cur, dsb, comps.back(), true);
+        std::string name = missing ? "" : CachedLookup(cur, dsb, comps.back(), true, seen);
         cur = Join(cur, name.empty() ? HostSpelling(comps.back()) : name);
     }
     host = cur;
@@ -507,50 +539,45 @@ std::string DosPathFromHost(const std::string& host_path) {
 }
 
 void MapDrive(char letter, const std::string& host_dir) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return;
-    Drive& d = State().drives[letter - 'A'];
-    d = Drive{};
-    d.mapped = true;
-    d.root = Normalise(host_dir, HostCwd());
+    Drive* d = DriveNamed(letter);
+    if (!d) return;
+    *d = Drive{};
+    d->mapped = true;
+    d->root = Normalise(host_dir, HostCwd());
 }
 
 void MapDiskSet(char letter, const std::string& host_pattern, long long capacity_bytes) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return;
-    Drive& d = State().drives[letter - 'A'];
-    d = Drive{};
-    d.mapped = true;
-    d.pattern = Normalise(host_pattern, HostCwd());
-    d.capacity = capacity_bytes;
+    Drive* d = DriveNamed(letter);
+    if (!d) return;
+    *d = Drive{};
+    d->mapped = true;
+    d->pattern = Normalise(host_pattern, HostCwd());
+    d->capacity = capacity_bytes;
 }
 
 void SetDiskInDrive(char letter, int disk_number) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return;
-    Drive& d = State().drives[letter - 'A'];
-    d.disk = disk_number;
-    d.cwd.clear();  // a new disk starts in its root
+    Drive* d = DriveNamed(letter);
+    if (!d) return;
+    d->disk = disk_number;
+    d->cwd.clear();  // a new disk starts in its root
 }
 
 bool IsDiskSet(char letter) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return false;
-    const Drive& d = State().drives[letter - 'A'];
-    return d.mapped && (!d.pattern.empty() ||
-                        (d.fat == FatKind::kImageSet && d.fat_path.find("##") != std::string::npos));
+    const Drive* d = DriveNamed(letter);
+    return d && d->mapped &&
+           (!d->pattern.empty() ||
+            (d->fat == FatKind::kImageSet && d->fat_path.find("##") != std::string::npos));
 }
 
 void MapFatDrive(char letter, const std::string& image_or_device, int size_kb) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z') return;
-    Drive& d = State().drives[letter - 'A'];
-    d = Drive{};
-    d.mapped = true;
-    d.fat = size_kb > 0 ? FatKind::kImageSet : FatKind::kDevice;
-    d.fat_path = size_kb > 0 ? Normalise(image_or_device, HostCwd()) : image_or_device;
-    d.fat_kb = size_kb;
-    d.capacity = size_kb * 1024LL;
+    Drive* d = DriveNamed(letter);
+    if (!d) return;
+    *d = Drive{};
+    d->mapped = true;
+    d->fat = size_kb > 0 ? FatKind::kImageSet : FatKind::kDevice;
+    d->fat_path = size_kb > 0 ? Normalise(image_or_device, HostCwd()) : image_or_device;
+    d->fat_kb = size_kb;
+    d->capacity = size_kb * 1024LL;
 }
 
 void Reset() {
@@ -623,33 +650,32 @@ std::string CurrentDir() {
 }
 
 bool SetDrive(char letter) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (letter < 'A' || letter > 'Z' || !State().drives[letter - 'A'].mapped) {
+    const Drive* d = DriveNamed(letter);
+    if (!d || !d->mapped) {
         Fail(71);
         return false;
     }
-    State().current = letter;
+    State().current = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return true;
 }
 
 long long NewDirectoryCost(char drive) {
-    auto& st = State();
-    char l = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : st.current;
-    if (l < 'A' || l > 'Z' || !st.drives[l - 'A'].mapped) return 0;
-    return st.drives[l - 'A'].fat != FatKind::kNone ? FatAllocationUnit(l) : 0;
+    const char l = drive ? drive : State().current;
+    const Drive* d = DriveNamed(l);
+    if (!d || !d->mapped) return 0;
+    return d->fat != FatKind::kNone ? FatAllocationUnit(l) : 0;
 }
 
 long long DiskFree(char drive) {
-    auto& st = State();
-    char l = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : st.current;
-    if (l < 'A' || l > 'Z' || !st.drives[l - 'A'].mapped) {
+    const char l = drive ? drive : State().current;
+    const Drive* d = DriveNamed(l);
+    if (!d || !d->mapped) {
         Fail(71);
         return -1;
     }
-    const Drive& d = st.drives[l - 'A'];
-    if (d.fat != FatKind::kNone) return FatDiskFree(l);
+    if (d->fat != FatKind::kNone) return FatDiskFree(l);
     std::string root = DriveRoot(l);
-    if (!d.pattern.empty()) return std::max(0LL, d.capacity - HostUsed(root));
+    if (!d->pattern.empty()) return std::max(0LL, d->capacity - HostUsed(root));
     struct statvfs sv;
     if (::statvfs(root.c_str(), &sv) != 0) {
         Fail(71);
@@ -664,12 +690,7 @@ int ChangeDir(const std::string& dos_dir) {
     std::string host;
     if (int err = Resolve(dos_dir, host)) return err;
     if (!IsDir(host)) return 76;
-    char l = DriveOfHost(host);
-    std::string p = dos_dir;
-    if (p.size() >= 2 && p[1] == ':')
-        l = static_cast<char>(std::toupper(static_cast<unsigned char>(p[0])));
-    else
-        l = State().current;
+    const char l = DriveLetterOf(dos_dir);
     State().drives[l - 'A'].cwd = RelativeDos(DriveRoot(l), host);
     return 0;
 }

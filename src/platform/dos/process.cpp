@@ -30,11 +30,6 @@ bool IsFile(const std::string& p) {
     return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
 }
 
-bool LooksLikeDosPath(const std::string& w) {
-    if (w.find('\\') != std::string::npos) return true;
-    return w.size() >= 2 && w[1] == ':' && std::isalpha(static_cast<unsigned char>(w[0]));
-}
-
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
@@ -243,7 +238,6 @@ int RunExternal(const CommandLine& cl, bool replace) {
 void ExecProgram(const std::string& command_line) {
     CommandLine cl = ParseCommandLine(command_line);
     if (cl.words.empty()) cl.words.push_back(ShellPath());
-    std::string rest;
     std::string u = cp437::Upper(cl.words[0]);
     for (const char* b : {"DIR", "COPY", "XCOPY", "LABEL", "DEL", "ERASE", "REN", "RENAME", "TYPE", "ECHO"})
         if (u == b) std::exit(Execute(command_line, false));

@@ -2,6 +2,8 @@
 // injection, error sink) and the helpers that the stand-ins share. Internal to platform/dos.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <map>
 #include <string>
@@ -10,8 +12,6 @@
 
 #include "platform/dos/devices_ini.h"
 #include "platform/dos/dos.h"
-
-struct stat;
 
 namespace dos {
 
@@ -52,23 +52,40 @@ struct DosState {
 DosState& State();
 
 // ---- Shared helpers (paths.cpp) ---------------------------------------------------------------
+// The drive a letter names, in either case; nullptr for a character that names no drive.
+Drive* DriveNamed(char letter);
+// The drive letter (upper case) a DOS path starts with ("A:..."), else the current drive.
+char DriveLetterOf(const std::string& dos_path);
 // Host directory of a drive now (the disk in the drive for a disk set); "" when not mapped.
 std::string DriveRoot(char letter);
+// What a path lookup saw of the last component, when it looked at it and found no symbolic
+// link there: its stat, which so need not be taken again.
+struct LastSeen {
+    bool known = false;
+    struct stat sb {};
+};
 // Resolves a DOS path; returns 0 and the host path, or the DOS error number. A missing last
 // component keeps its spelling; a missing directory on the way gives 76 unless make_dirs is
-// set, in which case the rest keeps its spelling too.
-int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = false);
+// set, in which case the rest keeps its spelling too. seen, when given, is filled in.
+int Resolve(const std::string& dos_path, std::string& host, bool make_dirs = false, LastSeen* seen = nullptr);
 // Host directory holding the host path, and the last component.
 std::string HostDirName(const std::string& host);
 std::string HostBaseName(const std::string& host);
+// The host path of name in the host directory dir ("/" too).
+std::string HostJoin(const std::string& dir, const std::string& name);
 // Drive letter whose files the host path belongs to, or 0.
 char DriveOfHost(const std::string& host);
 // DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3.
 std::string ShortName(const std::string& host_name);
 // Splits a DOS pattern into its directory part (with trailing "\" or drive) and name part.
 void SplitDosPath(const std::string& dos_path, std::string& dir, std::string& name);
+// The same for a listing: a directory alone stands for all its entries ("*.*"), as does a
+// pattern without a name part.
+void SplitListPattern(const std::string& dos_pattern, std::string& dir, std::string& name);
 bool WildMatch(const std::string& pattern, const std::string& short_name);
 bool HasWildcards(const std::string& s);
+// A command word that is a DOS path: it holds a backslash or starts with a drive ("A:").
+bool LooksLikeDosPath(const std::string& word);
 // CD: changes the current directory of the drive named in dos_dir (or the current drive).
 int ChangeDir(const std::string& dos_dir);
 bool FindOnPath(const std::string& name, std::string& found);
@@ -98,6 +115,8 @@ void FinishWriteback();
 int HostWritePlain(const std::string& host, const std::string& bytes);
 // Writes a whole file without flushing it (a write batch flushes at its end).
 int HostWriteUnflushed(const std::string& host, const std::string& bytes);
+// MKDIR of a DOS path on the host: 0, or the DOS error number (75 when the name exists).
+int HostMakeDir(const std::string& dos_path);
 // Bytes used by the files below a host directory (disk-set free space).
 long long HostUsed(const std::string& host_dir);
 // Takes one injected fault for a write of n bytes: returns the error and sets allowed to the
