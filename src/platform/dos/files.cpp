@@ -253,6 +253,19 @@ bool KeptUnchanged(const std::string& host, const std::string& bytes) {
     return same;
 }
 
+// Writes the bytes into a file just made and closes it; mode (>= 0) sets its permission bits.
+// Outside a batch it is flushed now (when the plan asks for it); in a batch its bytes go to the
+// disk at once, on the writeback thread, while the next files are made, so that the batch's one
+// flush at its end finds little left to write.
+int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bool faults, int mode) {
+    int err = WriteAll(fd, bytes, plan.host, -1, faults);
+    if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
+    if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
+    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
+    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    return err;
+}
+
 // The write itself: only system calls, so it may run on any thread when faults is false (the
 // injected write faults are process state of the program's thread).
 // kept: set when the file already held the bytes.
@@ -269,10 +282,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         // takes the way through a file beside it.
         const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            int err = WriteAll(fd, bytes, host, -1, faults);
-            if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-            if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
-            if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+            const int err = FillAndClose(fd, plan, bytes, faults, -1);
             if (err) ::unlink(host.c_str());
             return err;
         }
@@ -288,13 +298,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
-    int err = WriteAll(fd, bytes, host, -1, faults);
-    if (!err && ::fchmod(fd, plan.mode) != 0) err = ErrorFromErrno(errno);
-    if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    // In a batch the bytes go to the disk now, on the writeback thread, while the next files
-    // are made, so that the batch's one flush at its end finds little left to write.
-    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
-    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode));
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) ::unlink(name.data());
     return err;
