@@ -15,9 +15,8 @@
 #include "platform/cp437.h"
 
 namespace console {
-namespace {
 
-void WriteAll(const std::string& s) {
+void WriteOut(const std::string& s) {
     std::size_t done = 0;
     while (done < s.size()) {
         ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
@@ -26,6 +25,8 @@ void WriteAll(const std::string& s) {
         done += static_cast<std::size_t>(n);
     }
 }
+
+namespace {
 
 std::string RowText(const screen::Screen& s, int row) {
     std::string text;
@@ -52,22 +53,13 @@ class Plain : public Console {
             shown_[r - 1] = text;
             if (!text.empty()) out += cp437::ToUtf8(text) + "\n";
         }
-        WriteAll(out);
+        WriteOut(out);
     }
 
     Event Next(int timeout_ms) override {
+        Event ev;
         for (;;) {
-            if (!pending_.empty()) {
-                Event ev;
-                std::size_t used = termcodes::Decode(pending_, ev, {false, eof_});
-                if (used == 0) {
-                    if (!Fill(20)) used = termcodes::Decode(pending_, ev, {false, true});
-                    if (used == 0) continue;
-                }
-                pending_.erase(0, used);
-                if (ev.kind != Event::kNone) return ev;
-                continue;
-            }
+            if (termcodes::TakeEvent(pending_, ev, {false, eof_}, [this] { return Fill(20); })) return ev;
             if (!eof_ && !Fill(timeout_ms) && !eof_) return Event{};
             if (eof_ && pending_.empty()) return End();
         }
@@ -80,7 +72,7 @@ class Plain : public Console {
     void Shutdown(const Rows& after_rows) override {
         std::string out;
         for (const auto& row : after_rows) out += termcodes::PlainLine(row) + "\n";
-        WriteAll(out);
+        WriteOut(out);
     }
 
   private:
@@ -89,7 +81,7 @@ class Plain : public Console {
     // than spin for ever in a script.
     Event End() {
         if (++ends_ > 100000) {
-            WriteAll("end of input: no more keys\n");
+            WriteOut("end of input: no more keys\n");
             std::exit(1);
         }
         return Event{Event::kEnd};

@@ -322,6 +322,19 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
     return Key(ev, std::string(1, static_cast<char>(code)), len);
 }
 
+bool TakeEvent(std::string& pending, Event& ev, DecodeOptions opt, const std::function<bool()>& more) {
+    while (!pending.empty()) {
+        std::size_t used = Decode(pending, ev, opt);
+        if (used == 0) {
+            if (more()) continue;
+            used = Decode(pending, ev, {opt.alt_prefix, true});
+        }
+        pending.erase(0, used);
+        if (ev.kind != Event::kNone) return true;
+    }
+    return false;
+}
+
 bool MonoHidden(int attr) {
     return (attr & 0x77) == 0;
 }

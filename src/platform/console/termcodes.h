@@ -3,6 +3,7 @@
 // The terminal and plain backends use them; tests feed them byte strings without a terminal.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ struct DecodeOptions {
 // coding, Ctrl-C as Ctrl-Break, DEL and BS as Backspace, LF as Return, UTF-8 characters as
 // their CP437 byte (a byte that is no UTF-8 is taken as CP437 as it is).
 std::size_t Decode(std::string_view bytes, Event& ev, DecodeOptions opt = {});
+
+// Takes the first key or click off the front of pending, dropping input that means nothing.
+// When pending begins an unfinished sequence, more() is asked to append what follows (true when
+// it did); without more the bytes are decoded as they stand. False once pending is used up
+// without an event.
+bool TakeEvent(std::string& pending, Event& ev, DecodeOptions opt, const std::function<bool()>& more);
 
 // The SGR sequence ("\x1b[0;97;44m") that shows a DOS attribute: 16 foreground and 16
 // background colours (DOS colour numbers swap the red and blue bits against ANSI's; colours
