@@ -12,7 +12,6 @@
 
 #include "platform/console/console.h"
 #include "platform/console/termcodes.h"
-#include "platform/cp437.h"
 
 namespace console {
 
@@ -28,15 +27,6 @@ void WriteOut(const std::string& s) {
 
 namespace {
 
-std::string RowText(const screen::Screen& s, int row) {
-    std::string text;
-    for (int c = 1; c <= screen::kCols; ++c)
-        text += static_cast<char>(s.At(row, c).ch == 0 ? ' ' : s.At(row, c).ch);
-    std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
-
 class Plain : public Console {
   public:
     int TerminalRows() const override { return 25; }
@@ -48,10 +38,10 @@ class Plain : public Console {
         shown_.resize(s.rows);
         std::string out;
         for (int r = 1; r <= s.rows; ++r) {
-            std::string text = RowText(s, r);
+            std::string text = termcodes::PlainLine({&s.At(r, 1), screen::kCols});
             if (text == shown_[r - 1]) continue;
             shown_[r - 1] = text;
-            if (!text.empty()) out += cp437::ToUtf8(text) + "\n";
+            if (!text.empty()) out += text + "\n";
         }
         WriteOut(out);
     }

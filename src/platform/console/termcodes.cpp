@@ -400,7 +400,7 @@ std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono) {
     return out + "\x1b[0m";
 }
 
-std::string PlainLine(const std::vector<screen::Cell>& cells) {
+std::string PlainLine(std::span<const screen::Cell> cells) {
     std::size_t end = cells.size();
     while (end > 0 && Blank(cells[end - 1], false)) --end;
     std::string out;

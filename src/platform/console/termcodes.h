@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,6 @@ const std::string& Glyph(unsigned char ch);
 std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono);
 
 // The same row as plain UTF-8 text without trailing blanks.
-std::string PlainLine(const std::vector<screen::Cell>& cells);
+std::string PlainLine(std::span<const screen::Cell> cells);
 
 }  // namespace console::termcodes
