@@ -130,11 +130,6 @@ std::string ReadKey(int timeout_ms) {
     return k;
 }
 
-bool KeyWaiting() {
-    if (g_state.keys.empty()) Pump(0);
-    return !g_state.keys.empty();
-}
-
 void KeyFlush() {
     g_state.keys.clear();
 }
@@ -143,12 +138,8 @@ void FieldInputExitKeys(std::string_view keys) {
     g_state.exit_keys = std::string(keys.substr(0, 50));
 }
 
-void MouseHide() {
-    g_state.mouse_visible = false;
-}
-void MouseShow() {
-    g_state.mouse_visible = true;
-}
+// The terminal draws the mouse pointer itself; the program has none to hide.
+void MouseHide() {}
 
 void MouseRange(int top, int left, int bottom, int right) {
     g_state.range_top = top;

@@ -80,7 +80,6 @@ void KeyPush(std::string_view key);
 // limit) or when a mouse button was pressed first (see MouseLeftPressed, MouseRightPressed).
 // Mouse clicks on registered mouse fields arrive here as the field's key.
 std::string ReadKey(int timeout_ms);
-bool KeyWaiting();
 void KeyFlush();
 
 // Up to 25 more keys that end the next FieldInput (only the next one): (ASCII, scan) byte pairs
@@ -124,7 +123,6 @@ void LineEdit(int row, int col, int length, std::string& text, int attr);
 
 // ---- Mouse (inert without mouse reporting) --------------------------------------------------
 void MouseHide();
-void MouseShow();
 void MouseRange(int top, int left, int bottom, int right);  // text cells, 1-based, inclusive
 bool MouseLeftPressed();                                    // since the last query
 bool MouseRightPressed();                                   // since the last query
