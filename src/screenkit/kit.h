@@ -74,6 +74,9 @@ void Refresh();  // sends the changed cells to the console; key waits refresh by
 int GetLastKey();
 // Replaces the keyboard buffer with the (ASCII, scan) byte pairs of keys (at most 15 pairs).
 void KeyStuff(std::string_view keys);
+// The keys in DOS form of (ASCII, scan) byte pairs: a pair with an ASCII code is that
+// character, else CHR$(0) + the scan code ("\x1b\0" is Esc, "\0;" F1).
+std::vector<std::string> KeysOfPairs(std::string_view pairs);
 // Appends one key in DOS form ("\x1b", "\0;") to the keyboard buffer.
 void KeyPush(std::string_view key);
 // Next key in DOS form, or "" when none arrives within timeout_ms (0 = just look, < 0 = no
