@@ -9,7 +9,6 @@
 #include "frame/colour_chooser.h"
 #include "frame/help.h"
 #include "frame/keys.h"
-#include "frame/leave.h"
 #include "frame/state.h"
 #include "screenkit/kit.h"
 
@@ -93,10 +92,8 @@ int RunMask(const std::string& status) {
             ShowHelp(f.Language == 0 ? "EINGABE.HIL" : "INPUTS.HEL");
         } else if (keycode == key::kShiftF1) {
             if (m.Current >= 1 && m.Current <= m.Count) FieldHelp(m.Current);
-        } else if (keycode == key::kAltX) {
-            if (!HasWholeSwitch("/X")) EndProgram();
-        } else if (keycode == key::kCtrlBreak) {
-            if (!HasWholeSwitch("/B")) EndProgram();
+        } else {
+            QuitOnKey(keycode);  // Alt-X and Ctrl-Break
         }
     }
     kit::ScreenRestore(bottom, 1, saved);

@@ -27,6 +27,11 @@ bool Allowed(const std::string& allowed, const std::string& key) {
 
 }  // namespace
 
+void QuitOnKey(const std::string& pressed) {
+    if (pressed == key::kAltX && !HasWholeSwitch("/X")) EndProgram();
+    if (pressed == key::kCtrlBreak && !HasWholeSwitch("/B")) EndProgram();
+}
+
 void WaitForKey(const std::string& allowed) {
     auto& f = F();
     f.LastKey.clear();
@@ -37,8 +42,7 @@ void WaitForKey(const std::string& allowed) {
         }
         f.LastKey = kit::ReadKey(250);
         if (f.LastKey.empty()) continue;
-        if (f.LastKey == key::kAltX && !HasWholeSwitch("/X")) EndProgram();
-        if (f.LastKey == key::kCtrlBreak && !HasWholeSwitch("/B")) EndProgram();
+        QuitOnKey(f.LastKey);
         if (!allowed.empty() && !Allowed(allowed, f.LastKey)) {
             kit::Bell();
             f.LastKey.clear();

@@ -9,6 +9,9 @@ namespace frame {
 // byte keys included), sets LastKey, LastKeyUpper, LastKeyCode. Alt-X and Ctrl-Break jump to
 // EndProgram unless /X or /B was given; a refused key rings the bell; the right button is Esc.
 void WaitForKey(const std::string& allowed);
+// The two global quit keys: Alt-X and Ctrl-Break jump to EndProgram unless /X or /B was given;
+// any other key does nothing.
+void QuitOnKey(const std::string& pressed);
 
 // Key names in DOS form for readable code.
 namespace key {

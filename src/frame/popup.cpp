@@ -126,19 +126,6 @@ int NextSelectable(const std::vector<Item>& items, int start, int step) {
     return Wrap(start, n);
 }
 
-// Two-byte key pairs (character + CHR$(0), or CHR$(0) + scan code) in the form WaitForKey
-// delivers them.
-std::vector<std::string> KeysOfPairs(const std::string& pairs) {
-    std::vector<std::string> keys;
-    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        if (pairs[i] != '\0')
-            keys.emplace_back(1, pairs[i]);
-        else
-            keys.push_back(pairs.substr(i, 2));
-    }
-    return keys;
-}
-
 }  // namespace
 
 MenuState& Menu() {
@@ -159,7 +146,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
     const int start_selection = selection;
     const Colours c = LevelColours(level);
     std::vector<Item> items = ParseItems(m.MenuItems);
-    const std::vector<std::string> extra_keys = KeysOfPairs(m.MenuExtraKeys);
+    const std::vector<std::string> extra_keys = kit::KeysOfPairs(m.MenuExtraKeys);
     m.MenuItems.clear();
     m.MenuExtraKeys.clear();
     if (items.empty()) {

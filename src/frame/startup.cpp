@@ -92,12 +92,11 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
     Boxes() = BoxState{};
     InstallErrorTrap();
 
-    // 1-2: name, kit, clear screen.
+    // 1-2: name, kit (which clears the screen).
     std::string block(reinterpret_cast<const char*>(colour_block), kBlockSize);
     f.ProgramName = program == Program::kTintorax ? block.substr(0, 8) : "KATALOG";
     kit::KitInit();
     kit::WindowStackInit();
-    kit::Cls(7);
 
     // 3: character sets.
     f.EscChar = Chr(27);

@@ -44,8 +44,8 @@ struct FrameState {
     bool ParameterEscape = false;          // the last parameter line of LeaveProgram ended by Esc
     bool Ending = false;                   // EndProgram is running
 
-    // Program hooks: leave hook at the start of LeaveProgram, two reader hooks (Part of the
-    // text reader: the second is Return on a line). Empty where a program has nothing to do.
+    // Program hooks: leave hook at the start of LeaveProgram, two hooks of the text reader (the
+    // second is Return on a line). Empty where a program has nothing to do.
     void (*LeaveHook)() = nullptr;
     void (*ReaderHook1)() = nullptr;
     void (*ReaderHook2)() = nullptr;

@@ -25,9 +25,7 @@ std::string ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() * 2);
     for (unsigned char b : s) {
-        char32_t c = b < 0x80 && b >= 0x20 && b != 0x7F ? b : kUnicode[b];
-        if (b == 0) c = U' ';
-        AppendUtf8(out, c);
+        AppendUtf8(out, b == 0 ? U' ' : kUnicode[b]);  // the table holds ASCII as it is
     }
     return out;
 }

@@ -188,14 +188,6 @@ bool JumpPastLiteral(Field& f, int& pos, unsigned char c) {
     return true;
 }
 
-bool IsExitKey(const std::string& key, const std::string& exit_keys) {
-    for (std::size_t i = 0; i + 1 < exit_keys.size(); i += 2) {
-        std::string k = exit_keys[i] != '\0' ? std::string(1, exit_keys[i]) : exit_keys.substr(i, 2);
-        if (k == key) return true;
-    }
-    return false;
-}
-
 // Draws a field in attr; blanks of free-text fields show as blanks.
 void DrawField(int row, int col, const Field& f, int attr) {
     PrintAt(row, col, f.value, attr);
@@ -234,7 +226,7 @@ int Neighbour(const Form& form, int cur, int step) {
 
 // Runs the editor over the form until an ending key; returns that key. current is in and out.
 std::string Edit(Form& form, int& current, int attr, int current_attr, bool move_between_fields,
-                 const std::string& exit_keys) {
+                 const std::vector<std::string>& exit_keys) {
     auto& st = State();
     auto& scr = screen::Current();
     bool cursor_was = scr.cursor_visible;
@@ -276,7 +268,9 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             continue;
         }
         key = ReadKey(0);
-        if (key == kEnter || key == kEsc || key == kCtrlBreak || IsExitKey(key, exit_keys)) break;
+        if (key == kEnter || key == kEsc || key == kCtrlBreak ||
+            std::find(exit_keys.begin(), exit_keys.end(), key) != exit_keys.end())
+            break;
         int target = 0;
         if (move_between_fields && (key == Ext(72) || key == Ext(15)))
             target = Neighbour(form, current, -1);
@@ -326,7 +320,7 @@ void FieldInput(int count, int& current, const std::vector<int>& rows, const std
                 const std::vector<std::string>& pictures, std::vector<std::string>& texts,
                 std::string& keycode, int attr, int current_attr) {
     auto& st = State();
-    std::string exit_keys = st.exit_keys;
+    const std::vector<std::string> exit_keys = KeysOfPairs(st.exit_keys);
     st.exit_keys.clear();  // the exit keys count for this one input
     int n = count;
     n = std::min<int>(n, static_cast<int>(rows.size()) - 1);
@@ -350,7 +344,7 @@ void LineEdit(int row, int col, int length, std::string& text, int attr) {
     form.cols = {0, col};
     form.fields[1] = MakeField(std::string(std::max(length, 0), 'l'), text);
     int current = 1;
-    Edit(form, current, attr & 0xFF, attr & 0xFF, false, "");
+    Edit(form, current, attr & 0xFF, attr & 0xFF, false, {});
     text = form.fields[1].value;
 }
 

@@ -109,11 +109,17 @@ int GetLastKey() {
     return g_state.last_key;
 }
 
+std::vector<std::string> KeysOfPairs(std::string_view pairs) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        keys.push_back(
+            TwoByte(static_cast<unsigned char>(pairs[i]), static_cast<unsigned char>(pairs[i + 1])));
+    return keys;
+}
+
 void KeyStuff(std::string_view keys) {
-    g_state.keys.clear();
-    for (std::size_t i = 0; i + 1 < keys.size() && g_state.keys.size() < 15; i += 2)
-        g_state.keys.push_back(
-            TwoByte(static_cast<unsigned char>(keys[i]), static_cast<unsigned char>(keys[i + 1])));
+    const std::vector<std::string> stuffed = KeysOfPairs(keys.substr(0, 2 * 15));
+    g_state.keys.assign(stuffed.begin(), stuffed.end());
 }
 
 void KeyPush(std::string_view key) {
@@ -130,11 +136,6 @@ std::string ReadKey(int timeout_ms) {
     return k;
 }
 
-bool KeyWaiting() {
-    if (g_state.keys.empty()) Pump(0);
-    return !g_state.keys.empty();
-}
-
 void KeyFlush() {
     g_state.keys.clear();
 }
@@ -143,12 +144,8 @@ void FieldInputExitKeys(std::string_view keys) {
     g_state.exit_keys = std::string(keys.substr(0, 50));
 }
 
-void MouseHide() {
-    g_state.mouse_visible = false;
-}
-void MouseShow() {
-    g_state.mouse_visible = true;
-}
+// The terminal draws the mouse pointer itself; the program has none to hide.
+void MouseHide() {}
 
 void MouseRange(int top, int left, int bottom, int right) {
     g_state.range_top = top;

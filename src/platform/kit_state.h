@@ -22,7 +22,6 @@ struct KitState {
     bool right_pressed = false;
     int mouse_row = 0, mouse_col = 0;
     int range_top = 1, range_left = 1, range_bottom = 50, range_right = 80;
-    bool mouse_visible = false;
     int clicks = 0;  // left clicks that hit no mouse field, counted for FieldInput
     int click_row = 0, click_col = 0;
     std::vector<MouseField> fields;

@@ -74,13 +74,15 @@ void Refresh();  // sends the changed cells to the console; key waits refresh by
 int GetLastKey();
 // Replaces the keyboard buffer with the (ASCII, scan) byte pairs of keys (at most 15 pairs).
 void KeyStuff(std::string_view keys);
+// The keys in DOS form of (ASCII, scan) byte pairs: a pair with an ASCII code is that
+// character, else CHR$(0) + the scan code ("\x1b\0" is Esc, "\0;" F1).
+std::vector<std::string> KeysOfPairs(std::string_view pairs);
 // Appends one key in DOS form ("\x1b", "\0;") to the keyboard buffer.
 void KeyPush(std::string_view key);
 // Next key in DOS form, or "" when none arrives within timeout_ms (0 = just look, < 0 = no
 // limit) or when a mouse button was pressed first (see MouseLeftPressed, MouseRightPressed).
 // Mouse clicks on registered mouse fields arrive here as the field's key.
 std::string ReadKey(int timeout_ms);
-bool KeyWaiting();
 void KeyFlush();
 
 // Up to 25 more keys that end the next FieldInput (only the next one): (ASCII, scan) byte pairs
@@ -124,7 +126,6 @@ void LineEdit(int row, int col, int length, std::string& text, int attr);
 
 // ---- Mouse (inert without mouse reporting) --------------------------------------------------
 void MouseHide();
-void MouseShow();
 void MouseRange(int top, int left, int bottom, int right);  // text cells, 1-based, inclusive
 bool MouseLeftPressed();                                    // since the last query
 bool MouseRightPressed();                                   // since the last query

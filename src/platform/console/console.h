@@ -45,6 +45,8 @@ void Uninstall();
 
 std::unique_ptr<Console> MakeTerminal();  // nullptr when the terminal cannot be used
 std::unique_ptr<Console> MakePlain();
+// Writes all of s to standard output, going on after an interrupted write (terminal and plain).
+void WriteOut(const std::string& s);
 
 // Headless backend for tests. Keys and clicks are queued; when the queue runs dry it delivers
 // kEnd, which the kit turns into Ctrl-Break, so a test that runs out of keys never hangs.

@@ -12,12 +12,10 @@
 
 #include "platform/console/console.h"
 #include "platform/console/termcodes.h"
-#include "platform/cp437.h"
 
 namespace console {
-namespace {
 
-void WriteAll(const std::string& s) {
+void WriteOut(const std::string& s) {
     std::size_t done = 0;
     while (done < s.size()) {
         ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
@@ -27,14 +25,7 @@ void WriteAll(const std::string& s) {
     }
 }
 
-std::string RowText(const screen::Screen& s, int row) {
-    std::string text;
-    for (int c = 1; c <= screen::kCols; ++c)
-        text += static_cast<char>(s.At(row, c).ch == 0 ? ' ' : s.At(row, c).ch);
-    std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
+namespace {
 
 class Plain : public Console {
   public:
@@ -47,27 +38,18 @@ class Plain : public Console {
         shown_.resize(s.rows);
         std::string out;
         for (int r = 1; r <= s.rows; ++r) {
-            std::string text = RowText(s, r);
+            std::string text = termcodes::PlainLine({&s.At(r, 1), screen::kCols});
             if (text == shown_[r - 1]) continue;
             shown_[r - 1] = text;
-            if (!text.empty()) out += cp437::ToUtf8(text) + "\n";
+            if (!text.empty()) out += text + "\n";
         }
-        WriteAll(out);
+        WriteOut(out);
     }
 
     Event Next(int timeout_ms) override {
+        Event ev;
         for (;;) {
-            if (!pending_.empty()) {
-                Event ev;
-                std::size_t used = termcodes::Decode(pending_, ev, {false, eof_});
-                if (used == 0) {
-                    if (!Fill(20)) used = termcodes::Decode(pending_, ev, {false, true});
-                    if (used == 0) continue;
-                }
-                pending_.erase(0, used);
-                if (ev.kind != Event::kNone) return ev;
-                continue;
-            }
+            if (termcodes::TakeEvent(pending_, ev, {false, eof_}, [this] { return Fill(20); })) return ev;
             if (!eof_ && !Fill(timeout_ms) && !eof_) return Event{};
             if (eof_ && pending_.empty()) return End();
         }
@@ -80,7 +62,7 @@ class Plain : public Console {
     void Shutdown(const Rows& after_rows) override {
         std::string out;
         for (const auto& row : after_rows) out += termcodes::PlainLine(row) + "\n";
-        WriteAll(out);
+        WriteOut(out);
     }
 
   private:
@@ -89,7 +71,7 @@ class Plain : public Console {
     // than spin for ever in a script.
     Event End() {
         if (++ends_ > 100000) {
-            WriteAll("end of input: no more keys\n");
+            WriteOut("end of input: no more keys\n");
             std::exit(1);
         }
         return Event{Event::kEnd};

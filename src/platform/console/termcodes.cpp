@@ -58,6 +58,23 @@ std::string Fn(int n, int modifier) {
     return k ? WithModifier(*k, modifier) : "";
 }
 
+// The keys whose CSI and SS3 sequences end in a letter (ESC [ A, ESC O P, ESC [ 1 ; 5 A).
+struct LetterFinal {
+    char final;
+    const char* name;
+};
+
+constexpr LetterFinal kLetterFinals[] = {
+    {'A', "kUP"},  {'B', "kDN"}, {'C', "kRIT"}, {'D', "kLFT"}, {'H', "kHOM"},
+    {'F', "kEND"}, {'P', "F1"},  {'Q', "F2"},   {'R', "F3"},   {'S', "F4"},
+};
+
+std::string LetterKey(char final, int modifier) {
+    for (const auto& l : kLetterFinals)
+        if (l.final == final) return WithModifier(*Find(l.name), modifier);
+    return "";
+}
+
 // Scan codes of Alt + letter (QWERTY rows) and Alt + digit.
 int AltScan(unsigned char c) {
     static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
@@ -179,63 +196,38 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
         const KeyScans* k = Find(name);
         return Key(ev, WithModifier(*k, mod), used);
     };
-    switch (final) {
-        case 'A':
-            return key("kUP");
-        case 'B':
-            return key("kDN");
-        case 'C':
-            return key("kRIT");
-        case 'D':
-            return key("kLFT");
-        case 'H':
+    if (final == 'Z') return Key(ev, Ext(15), used);
+    if (final != '~') return Key(ev, LetterKey(final, mod), used);
+    switch (first) {
+        case 1:
+        case 7:
             return key("kHOM");
-        case 'F':
+        case 2:
+            return key("kIC");
+        case 3:
+            return key("kDC");
+        case 4:
+        case 8:
             return key("kEND");
-        case 'P':
-            return Key(ev, Fn(1, mod), used);
-        case 'Q':
-            return Key(ev, Fn(2, mod), used);
-        case 'R':
-            return Key(ev, Fn(3, mod), used);
-        case 'S':
-            return Key(ev, Fn(4, mod), used);
-        case 'Z':
-            return Key(ev, Ext(15), used);
-        case '~':
-            switch (first) {
-                case 1:
-                case 7:
-                    return key("kHOM");
-                case 2:
-                    return key("kIC");
-                case 3:
-                    return key("kDC");
-                case 4:
-                case 8:
-                    return key("kEND");
-                case 5:
-                    return key("kPRV");
-                case 6:
-                    return key("kNXT");
-                case 11:
-                case 12:
-                case 13:
-                case 14:
-                case 15:
-                    return Key(ev, Fn(first - 10, mod), used);
-                case 17:
-                case 18:
-                case 19:
-                case 20:
-                case 21:
-                    return Key(ev, Fn(first - 11, mod), used);
-                case 23:
-                case 24:
-                    return Key(ev, Fn(first - 12, mod), used);
-                default:
-                    return Key(ev, "", used);
-            }
+        case 5:
+            return key("kPRV");
+        case 6:
+            return key("kNXT");
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return Key(ev, Fn(first - 10, mod), used);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return Key(ev, Fn(first - 11, mod), used);
+        case 23:
+        case 24:
+            return Key(ev, Fn(first - 12, mod), used);
         default:
             return Key(ev, "", used);
     }
@@ -310,32 +302,8 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
                 if (b[3] >= 'P' && b[3] <= 'S') return Key(ev, Fn(b[3] - 'P' + 1, b[2] - '0'), 4);
                 return Key(ev, "", 4);
             }
-            switch (b[2]) {
-                case 'A':
-                    return Key(ev, Ext(72), 3);
-                case 'B':
-                    return Key(ev, Ext(80), 3);
-                case 'C':
-                    return Key(ev, Ext(77), 3);
-                case 'D':
-                    return Key(ev, Ext(75), 3);
-                case 'H':
-                    return Key(ev, Ext(71), 3);
-                case 'F':
-                    return Key(ev, Ext(79), 3);
-                case 'P':
-                    return Key(ev, Ext(59), 3);
-                case 'Q':
-                    return Key(ev, Ext(60), 3);
-                case 'R':
-                    return Key(ev, Ext(61), 3);
-                case 'S':
-                    return Key(ev, Ext(62), 3);
-                case 'M':
-                    return Key(ev, "\r", 3);
-                default:
-                    return Key(ev, "", 3);
-            }
+            if (b[2] == 'M') return Key(ev, "\r", 3);  // keypad Enter
+            return Key(ev, LetterKey(b[2], 1), 3);
         }
         if (opt.alt_prefix) {
             if (int scan = AltScan(static_cast<unsigned char>(n)); scan) return Key(ev, Ext(scan), 2);
@@ -352,6 +320,19 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
     int code = Utf8Char(b, len);
     if (code < 0) return Key(ev, "", len);
     return Key(ev, std::string(1, static_cast<char>(code)), len);
+}
+
+bool TakeEvent(std::string& pending, Event& ev, DecodeOptions opt, const std::function<bool()>& more) {
+    while (!pending.empty()) {
+        std::size_t used = Decode(pending, ev, opt);
+        if (used == 0) {
+            if (more()) continue;
+            used = Decode(pending, ev, {opt.alt_prefix, true});
+        }
+        pending.erase(0, used);
+        if (ev.kind != Event::kNone) return true;
+    }
+    return false;
 }
 
 bool MonoHidden(int attr) {
@@ -419,7 +400,7 @@ std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono) {
     return out + "\x1b[0m";
 }
 
-std::string PlainLine(const std::vector<screen::Cell>& cells) {
+std::string PlainLine(std::span<const screen::Cell> cells) {
     std::size_t end = cells.size();
     while (end > 0 && Blank(cells[end - 1], false)) --end;
     std::string out;

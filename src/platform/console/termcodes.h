@@ -3,6 +3,8 @@
 // The terminal and plain backends use them; tests feed them byte strings without a terminal.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,12 @@ struct DecodeOptions {
 // their CP437 byte (a byte that is no UTF-8 is taken as CP437 as it is).
 std::size_t Decode(std::string_view bytes, Event& ev, DecodeOptions opt = {});
 
+// Takes the first key or click off the front of pending, dropping input that means nothing.
+// When pending begins an unfinished sequence, more() is asked to append what follows (true when
+// it did); without more the bytes are decoded as they stand. False once pending is used up
+// without an event.
+bool TakeEvent(std::string& pending, Event& ev, DecodeOptions opt, const std::function<bool()>& more);
+
 // The SGR sequence ("\x1b[0;97;44m") that shows a DOS attribute: 16 foreground and 16
 // background colours (DOS colour numbers swap the red and blue bits against ANSI's; colours
 // 8-15 use the bright codes 90-97 and 100-107), or on a monochrome display normal, bright,
@@ -49,6 +57,6 @@ const std::string& Glyph(unsigned char ch);
 std::string SgrLine(const std::vector<screen::Cell>& cells, bool mono);
 
 // The same row as plain UTF-8 text without trailing blanks.
-std::string PlainLine(const std::vector<screen::Cell>& cells);
+std::string PlainLine(std::span<const screen::Cell> cells);
 
 }  // namespace console::termcodes

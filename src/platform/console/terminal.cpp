@@ -24,15 +24,6 @@ constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 // What leaving full-screen drawing sends: mouse reporting off, plain colours, cursor shown.
 constexpr const char* kGiveBack = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h";
 
-void WriteAll(const std::string& s) {
-    std::size_t done = 0;
-    while (done < s.size()) {
-        ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
 std::string MoveTo(int row, int col) {
     return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
 }
@@ -87,24 +78,15 @@ class Terminal : public Console {
         cursor_on_ = s.cursor_visible;
         cursor_row_ = s.cursor_row;
         cursor_col_ = s.cursor_col;
-        if (!out.empty()) WriteAll(out);
+        if (!out.empty()) WriteOut(out);
     }
 
     Event Next(int timeout_ms) override {
         if (closed_) return Event{Event::kEnd};
         Event ev;
         for (;;) {
-            if (!pending_.empty()) {
-                std::size_t used = termcodes::Decode(pending_, ev, {true, false});
-                if (used == 0) {
-                    // An unfinished escape sequence: take what follows at once, or end it.
-                    if (!ReadMore(20)) used = termcodes::Decode(pending_, ev, {true, true});
-                    if (used == 0) continue;
-                }
-                pending_.erase(0, used);
-                if (ev.kind != Event::kNone) return ev;
-                continue;
-            }
+            // An unfinished escape sequence takes what follows at once, or ends as it stands.
+            if (termcodes::TakeEvent(pending_, ev, {true, false}, [this] { return ReadMore(20); })) return ev;
             curses_io::Input in = curses_io::Read(timeout_ms);
             switch (in.kind) {
                 case curses_io::Input::kNone:
@@ -125,12 +107,12 @@ class Terminal : public Console {
         }
     }
 
-    void Bell() override { WriteAll("\a"); }
+    void Bell() override { WriteOut("\a"); }
 
     void Suspend() override {
         if (closed_ || suspended_) return;
         suspended_ = true;
-        WriteAll(kGiveBack);
+        WriteOut(kGiveBack);
         curses_io::Suspend();
     }
 
@@ -138,7 +120,7 @@ class Terminal : public Console {
         if (closed_ || !suspended_) return;
         suspended_ = false;
         curses_io::Resume();
-        WriteAll(kMouseOn);
+        WriteOut(kMouseOn);
         valid_ = false;
         Show(screen::Current());
     }
@@ -146,15 +128,15 @@ class Terminal : public Console {
     void Shutdown(const Rows& after_rows) override {
         if (closed_) return;
         closed_ = true;
-        WriteAll(kGiveBack);
+        WriteOut(kGiveBack);
         curses_io::Close();
         std::string out;
         for (const auto& row : after_rows) out += termcodes::SgrLine(row, !colour_) + "\n";
-        WriteAll(out);
+        WriteOut(out);
     }
 
     void Start() {
-        WriteAll(kMouseOn);
+        WriteOut(kMouseOn);
         valid_ = false;
     }
 
@@ -180,7 +162,7 @@ class Terminal : public Console {
                 line.pop_back();
             if (row <= curses_io::Lines()) out += MoveTo(row++, 1) + line;
         }
-        WriteAll(out);
+        WriteOut(out);
         valid_ = false;
     }
 
