@@ -22,16 +22,10 @@ namespace colours {
 
 namespace {
 
-bool FromFloppy() {
-    const std::string& dir = frame::F().ProgramDir;
-    char drive = dir.empty() ? 'C' : cp437::Upper(dir.substr(0, 1))[0];
-    return drive == 'A' || drive == 'B';
-}
-
 // The bar's items; the install item only when running from A: or B:.
 std::vector<BarItem> BarItems() {
     std::string text = Ed().BarText;
-    if (!FromFloppy()) {
+    if (!frame::RunsFromFloppy()) {
         std::size_t at = text.find(" @I@NSTALL ");
         if (at != std::string::npos) text.erase(at, 11);
     }
@@ -59,7 +53,7 @@ void ApplyStartLines() {
 }
 
 void SaveSettings() {
-    if (FromFloppy()) return;
+    if (frame::RunsFromFloppy()) return;
     const auto& f = frame::F();
     if (!WriteAt(f.ProgramDir + f.ProgramName + ".VLX", 1, SettingsBytes()))
         WarningBox("Die Einstellungen wurden nicht gespeichert !!!"_cp);

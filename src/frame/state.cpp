@@ -24,6 +24,13 @@ void ResetFrame() {
     Boxes() = BoxState{};
 }
 
+bool RunsFromFloppy() {
+    const std::string& dir = g_frame.ProgramDir;
+    if (dir.empty()) return false;
+    const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(dir[0])));
+    return d == 'A' || d == 'B';
+}
+
 std::string NextField() {
     auto& f = g_frame;
     std::size_t at = f.FieldSeparator.empty() ? std::string::npos : f.FieldBuffer.find(f.FieldSeparator);

@@ -53,6 +53,9 @@ struct FrameState {
 
 FrameState& F();
 void ResetFrame();
+// True when ProgramDir lies on drive A: or B: (a floppy disk, the delivered set): the programs
+// then save nothing there.
+bool RunsFromFloppy();
 
 // Field reader: the text of FieldBuffer before the first FieldSeparator, removed with it.
 std::string NextField();

@@ -1,7 +1,6 @@
 // RIGON.DAT: the vendor's settings, one value per CR LF line in a fixed order of 202 lines,
 // closed by "***ENDE***" on saving. Loading stops at the first failed read, so a short file
 // shows one error box (62) and keeps the values read so far.
-#include <cctype>
 #include <functional>
 
 #include "frame/state.h"
@@ -43,13 +42,6 @@ std::string SetupPath(const std::string& name) {
     return frame::F().ProgramDir + name;
 }
 
-bool RunsFromFloppy() {
-    const std::string& dir = frame::F().ProgramDir;
-    if (dir.empty()) return false;
-    char d = static_cast<char>(std::toupper(static_cast<unsigned char>(dir[0])));
-    return d == 'A' || d == 'B';
-}
-
 void LoadSetupData() {
     SetupState& s = S();
     const std::string path = SetupPath("RIGON.DAT");
@@ -86,7 +78,7 @@ std::string SetupDataText() {
 }
 
 void SaveSetupData() {
-    if (RunsFromFloppy()) return;
+    if (frame::RunsFromFloppy()) return;
     SetupState& s = S();
     if (s.SetupSavable) dos::WriteFile(SetupPath("RIGON.DAT"), SetupDataText());
     if (s.StartCatalog) {

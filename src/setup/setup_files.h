@@ -24,8 +24,6 @@ std::string TestMenuLine(std::string& line, std::string& file_reference);
 
 // ProgramDir + name.
 std::string SetupPath(const std::string& name);
-// True when ProgramDir lies on drive A: or B: (a floppy disk): nothing is saved then.
-bool RunsFromFloppy();
 
 // File contents, split out for tests and for the fuzzing of the readers.
 std::string SetupDataText();                      // RIGON.DAT as SaveSetupData writes it
