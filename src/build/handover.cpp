@@ -47,6 +47,15 @@ bool German() {
     return frame::F().Language != 1;
 }
 
+// Cents 01 to 09 (or 001 ...) behind the point: their byte would read back as a tenth (12.05
+// as 12.5).
+bool CentsLost(const std::string& amount) {
+    const std::size_t point = amount.find('.');
+    const std::string cents =
+        point == std::string::npos ? std::string() : frame::TrimBoth(amount.substr(point + 1));
+    return cents.size() > 1 && cents[0] == '0' && frame::Val(cents) > 0;
+}
+
 // The text with every byte 255, which would end its field early, made a blank.
 std::string Blanked(std::string text) {
     std::replace(text.begin(), text.end(), kRecordEnd, ' ');
@@ -58,6 +67,7 @@ class Writer {
   public:
     std::string bytes;
     std::string problem;
+    bool cents = false;  // the problem is an amount whose cents begin with 0
 
     void Text(const std::string& text) { WriteField(bytes, text); }
     void Coded(const std::string& text) { WriteField(bytes, CatalogSubstitution(Blanked(text))); }
@@ -77,10 +87,12 @@ class Writer {
     }
     void Amount(const std::string& amount, const std::string& what) {
         std::string two;
-        if (AmountBytes(amount, two))
+        if (AmountBytes(amount, two)) {
             Bytes(two);
-        else
-            Refuse(what, amount);
+            return;
+        }
+        if (problem.empty()) cents = CentsLost(amount);
+        Refuse(what, amount);
     }
     void Refuse(const std::string& what, const std::string& shown) {
         if (problem.empty()) problem = what + " = \"" + frame::TrimBoth(shown) + "\"";
@@ -252,7 +264,7 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes) {
     const std::string digits = point == std::string::npos ? std::string() : amount.substr(point + 1);
     const double whole = frame::Val(units);
     const double fraction = frame::Val(digits);
-    if (frame::TrimBoth(units).find('-') != std::string::npos) return false;
+    if (frame::TrimBoth(units).find('-') != std::string::npos || CentsLost(amount)) return false;
     if (!(whole >= 0 && whole < kMaxByte + 1) || !(fraction >= 0 && fraction < kMaxByte + 1)) return false;
     two_bytes = std::string(1, static_cast<char>(static_cast<int>(whole))) +
                 static_cast<char>(static_cast<int>(fraction));
@@ -260,6 +272,11 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes) {
 }
 
 bool HandOverBytes(std::string& bytes, std::string& problem) {
+    bool cents = false;
+    return HandOverBytes(bytes, problem, cents);
+}
+
+bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
     const setup::SetupState& s = setup::S();
     const auto& g = s.GeneralSettings;
     Writer w;
@@ -313,6 +330,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem) {
     w.Bytes("\x01");
 
     problem = w.problem;
+    cents = w.cents;
     if (!problem.empty()) return false;
     bytes = std::move(w.bytes);
     return true;
@@ -327,7 +345,8 @@ bool WriteHandOverFile() {
                        (German() ? ".VLX] wird gesichert und neu geschrieben..."
                                  : ".VLX] is being backed up and written anew..."));
     std::string bytes, problem;
-    const bool fits = HandOverBytes(bytes, problem);
+    bool cents = false;
+    const bool fits = HandOverBytes(bytes, problem, cents);
     bool written = false;
     if (fits) {
         const int saved_trap = f.ErrorTrap;
@@ -340,8 +359,10 @@ bool WriteHandOverFile() {
     }
     frame::CloseBox();
     if (!fits) {
-        const std::string head =
-            German() ? "Wert passt nicht in ein Byte (0..254):" : "Value does not fit one byte (0..254):";
+        const std::string head = cents ? (German() ? "Betrag mit Cent 01..09 kann nicht geschrieben werden:"
+                                                   : "Amount with cents 01..09 cannot be written:")
+                                       : (German() ? "Wert passt nicht in ein Byte (0..254):"
+                                                   : "Value does not fit one byte (0..254):");
         const std::string tail =
             "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
         const std::size_t width = std::max({head.size(), tail.size(), problem.size()}) + 4;

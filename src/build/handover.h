@@ -22,6 +22,8 @@ void WriteField(std::string& file, const std::string& text);
 // are set for the order mode first). False when a value does not fit its one-byte form (0..254:
 // 255 is the field end); problem then names the setting and its value.
 bool HandOverBytes(std::string& bytes, std::string& problem);
+// The same; cents tells that the problem is an amount whose cents begin with 0.
+bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents);
 
 // The whole step with its notice box: the file is backed up to <ProgramName>.BAK through COPY
 // and replaced in one piece; IdentText is set. False, with the old file untouched and the
@@ -29,7 +31,8 @@ bool HandOverBytes(std::string& bytes, std::string& problem);
 bool WriteHandOverFile();
 
 // An amount text split at its point into its two bytes ("12.50" 12 and 50, " 0.00" 0 and 0);
-// false when a part lies outside 0..254.
+// false when a part lies outside 0..254, or when the cents begin with 0 (01..09): the second
+// byte of 12.05 would be 5, which the catalog program reads as 12.5.
 bool AmountBytes(const std::string& amount, std::string& two_bytes);
 // A price held as a number, through its shortest decimal text (12.5 gives "12.5").
 std::string ShortestDecimal(double value);

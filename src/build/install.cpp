@@ -84,15 +84,49 @@ const char* Text(const char* german, const char* english) {
     return German() ? german : english;
 }
 
-void NextDisk() {
+// Disk n in the drive, emptied and labelled; false when the installation stops there.
+bool ReadyDisk() {
+    AskForDisk();
+    if (!EmptyUsedDisk()) return false;
+    LabelDisk();
+    return true;
+}
+
+bool NextDisk() {
     ++Installation().DiskNumber;
     Say("");
-    AskForDisk();
-    LabelDisk();
+    return ReadyDisk();
+}
+
+// 0 when the target holds the source's bytes, else the DOS error to show for the copy.
+int CompareCopy(const std::string& source, const std::string& target) {
+    const int saved = frame::F().ErrorTrap;
+    frame::ArmTrap();
+    std::string want, got;
+    int error = 0;
+    if (!dos::ReadFile(source, want) || !dos::ReadFile(target, got))
+        error = frame::TrapCaught() ? frame::F().ErrorTrap : 57;
+    else if (got != want)
+        error = 57;  // as a copy that reads back differently
+    frame::F().ErrorTrap = saved;
+    return error;
+}
+
+// The run-time error box with the target file in front of the error's explanation.
+void ShowCopyError(const std::string& target, int error) {
+    const std::string text = target + " - " + frame::ErrorExplanation(error);
+    frame::F().ErrorText = text.substr(0, std::min<std::size_t>(text.size(), 76));
+    frame::RaiseError(error);
+    frame::F().ErrorText.clear();  // not shown when the caller had armed the trap
+}
+
+void SayStopped() {
+    Installation().Incomplete = true;
+    Say(Text("  Die Installation wurde abgebrochen.", "  The installation was stopped."));
 }
 
 // The last field of the first disk's hand-over file becomes the number of disks.
-void RecordDiskCount() {
+bool RecordDiskCount() {
     const std::string vlx = Installation().Target + "KATALOG.VLX";
     const int disks = Installation().DiskNumber;
     const int saved = frame::F().ErrorTrap;
@@ -101,9 +135,9 @@ void RecordDiskCount() {
     frame::F().ErrorTrap = saved;
     if (length < 2 || disks > 254) {
         Say(std::string(Text("  Nicht da..", "  Missing...")) + vlx);
-        return;
+        return false;
     }
-    dos::WriteAt(vlx, length - 1, std::string(1, static_cast<char>(disks)) + '\xff');
+    return dos::WriteAt(vlx, length - 1, std::string(1, static_cast<char>(disks)) + '\xff');
 }
 
 }  // namespace
@@ -182,6 +216,19 @@ void AskForDisk() {
     if (dos::IsDiskSet(DriveLetter())) dos::SetDiskInDrive(DriveLetter(), n);
 }
 
+bool EmptyUsedDisk() {
+    if (!FloppyTarget() || !dos::DiskHoldsFiles(DriveLetter())) return true;
+    const std::string number = frame::Str(Installation().DiskNumber);
+    frame::QuestionBox(0, 0, "4",
+                       Text("Die Diskette", "Disk") + number + Text(" im Laufwerk (", " in drive (") +
+                           Drive() +
+                           (German() ? ") enthält schon Dateien. Alle löschen ?"_cp
+                                     : ") already holds files. Delete them all ?"));
+    if (frame::F().LastKeyUpper != "J") return false;
+    Say((German() ? "  Lösche Diskette..."_cp : "  Emptying disk...") + number);
+    return dos::EmptyDisk(DriveLetter());
+}
+
 void LabelDisk() {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
@@ -189,7 +236,7 @@ void LabelDisk() {
     dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(n));
 }
 
-void CopyCatalogFile(const std::string& relative_path) {
+bool CopyCatalogFile(const std::string& relative_path) {
     const std::string source = frame::F().ProgramDir + relative_path;
     const int saved = frame::F().ErrorTrap;
     frame::ArmTrap();
@@ -198,13 +245,20 @@ void CopyCatalogFile(const std::string& relative_path) {
     frame::F().ErrorTrap = saved;
     if (!exists) {
         Say(Text("  Nicht da..", "  Missing...") + source);
-        return;
+        Installation().Incomplete = true;
+        return true;
     }
     Say(Text("  Kopiere...", "  Copying...") + source);
     const std::size_t slash = relative_path.find('\\');
     const std::string sub = slash == std::string::npos ? std::string() : relative_path.substr(0, slash + 1);
-    dos::RunCommand("XCOPY " + dos::Quoted(source) + " " + dos::Quoted(Installation().Target + sub + "*.*") +
-                    " /V >NUL");
+    const int status = dos::RunCommand("XCOPY " + dos::Quoted(source) + " " +
+                                       dos::Quoted(Installation().Target + sub + "*.*") + " /V >NUL");
+    const std::string target = Installation().Target + relative_path;
+    int error = status == 0 ? CompareCopy(source, target) : dos::LastCommandError();
+    if (status != 0 && error == 0) error = 57;
+    if (error == 0) return true;
+    ShowCopyError(target, error);
+    return false;
 }
 
 void InstallCatalog() {
@@ -221,11 +275,10 @@ void InstallCatalog() {
         Say("");
         Say("");
         st.DiskNumber = 1;
-        if (dos::SetDrive(DriveLetter())) {
-            AskForDisk();
-            LabelDisk();
+        bool done = dos::SetDrive(DriveLetter()) && ReadyDisk();
+        if (done) {
             const std::vector<std::string> list = CopyList();
-            for (std::size_t i = 0; i < list.size(); ++i) {
+            for (std::size_t i = 0; done && i < list.size(); ++i) {
                 if (i > 0 && list[i] == list[i - 1]) continue;
                 const long long free = dos::DiskFree(DriveLetter());
                 long long length = SourceLength(frame::F().ProgramDir + list[i]);
@@ -233,9 +286,13 @@ void InstallCatalog() {
                 const std::size_t slash = list[i].find('\\');
                 if (slash != std::string::npos && !dos::DirExists(st.Target + list[i].substr(0, slash)))
                     length += dos::NewDirectoryCost(DriveLetter());
-                if (length > free) NextDisk();
-                CopyCatalogFile(list[i]);
+                // A hard disk is one disk: a file too big for it fails in its copy.
+                if (length > free && FloppyTarget()) done = NextDisk();
+                done = done && CopyCatalogFile(list[i]);
             }
+        }
+        if (!done) SayStopped();
+        if (done) {
             const int disks = st.DiskNumber;
             if (disks > 1) {
                 Say("");
@@ -246,7 +303,14 @@ void InstallCatalog() {
                 AskForDisk();
                 st.DiskNumber = disks;
             }
-            RecordDiskCount();
+            if (!RecordDiskCount()) st.Incomplete = true;
+        }
+        // The vendor reads which files are not there before the title screen covers the list.
+        if (st.Incomplete && !FloppyTarget()) {
+            Say("");
+            Say(Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
+                     "  Not every file arrived. Press a key to go on..."));
+            frame::WaitForKey("");
         }
     }
     const std::string& dir = frame::F().ProgramDir;

@@ -12,6 +12,7 @@ struct InstallState {
     std::string Target;  // "A:\" or "C:\KATALOG\"
     int DiskNumber = 1;
     std::vector<std::string> Printed;  // the lines printed in this run, in order
+    bool Incomplete = false;           // a file was missing, or the run stopped on a failure
 };
 InstallState& Installation();
 
@@ -31,10 +32,18 @@ std::vector<std::string> CopyList();
 bool SafeCatalogPath(const std::string& relative_path);
 
 void AskForDisk();
+// On a floppy target, after AskForDisk: a disk that holds files is emptied once the vendor has
+// agreed to it. False when the vendor said no or emptying failed: the installation stops.
+bool EmptyUsedDisk();
 void LabelDisk();
-void CopyCatalogFile(const std::string& relative_path);
+// Copies one file of the list and checks the copy (the command's result, then the target's
+// bytes against the source's). A missing source is reported and counts as done; false when the
+// copy failed, after the error box named the file: the installation stops.
+bool CopyCatalogFile(const std::string& relative_path);
 // The whole stage, ending with the question whether to start KATALOG.EXE (its "J" sets
-// setup::S().StartCatalog and ends the program; other answers return).
+// setup::S().StartCatalog and ends the program; other answers return). The disk count goes into
+// the first disk's KATALOG.VLX only when every file arrived; on a hard-disk target the list
+// of copied and missing files stays until a key when any file is not there.
 void InstallCatalog();
 
 }  // namespace catbuild

@@ -3,6 +3,8 @@
 // Either way the caller goes on with its next statement.
 #pragma once
 
+#include <string>
+
 namespace frame {
 
 void RaiseError(int error_number);
@@ -12,5 +14,8 @@ void ArmTrap();
 bool TrapCaught();
 // Installs RaiseError as the DOS services' error sink.
 void InstallErrorTrap();
+// The error box's explanation of a number in the current language (the fallback text when the
+// number has none of its own), for a caller that words its own ErrorText around it.
+std::string ErrorExplanation(int error_number);
 
 }  // namespace frame

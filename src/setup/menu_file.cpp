@@ -1,9 +1,11 @@
 // RIGON.INI, the heading-menu file: loading, the backup as RIGON.OLD, the TEST step that
 // normalises the 21 blocks of 20 entry lines in place and builds the menus from them, and
 // saving. Entry lines have fixed columns; a line too short for a column reads as blanks
-// there and keeps its length when columns are written.
+// there and keeps its length when columns are written. The file is rewritten only from a
+// load that took all of it and after its backup was written.
 #include <string_view>
 
+#include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -52,6 +54,34 @@ void RemoveAll(std::string& s, const std::string& what) {
     for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
 }
 
+// Text behind the end-of-file mark: lines the load leaves out. More marks and line ends there
+// hold none.
+bool TextAfterEndMark(const std::string& bytes, std::size_t mark) {
+    return mark != std::string::npos && bytes.find_first_not_of("\x1a\r\n", mark) != std::string::npos;
+}
+
+std::string NotSavedText(MenuKeep why) {
+    const bool de = frame::F().Language == 0;
+    std::string reason;
+    switch (why) {
+        case MenuKeep::kTooLong:
+            reason = de ? "RIGON.INI HAT MEHR ALS 1000 ZEILEN." : "RIGON.INI HAS MORE THAN 1000 LINES.";
+            break;
+        case MenuKeep::kAfterEndMark:
+            reason = de ? "RIGON.INI HAT ZEILEN NACH DEM DATEIENDE-ZEICHEN (CTRL-Z)."
+                        : "RIGON.INI HAS LINES AFTER ITS END-OF-FILE MARK (CTRL-Z).";
+            break;
+        default:
+            reason = de ? "RIGON.OLD KONNTE NICHT GESCHRIEBEN WERDEN." : "RIGON.OLD COULD NOT BE WRITTEN.";
+            break;
+    }
+    return std::string("0|") + (de ? "0RIGON.INI WURDE NICHT GESPEICHERT:|" : "0RIGON.INI WAS NOT SAVED:|") +
+           "0" + reason + "|" +
+           (de ? "0RIGON.INI und RIGON.OLD bleiben unverändert.|"_cp
+               : "0RIGON.INI and RIGON.OLD are left as they were.|") +
+           "0|";
+}
+
 }  // namespace
 
 void LoadMenuFile() {
@@ -59,15 +89,19 @@ void LoadMenuFile() {
     s.MenuLines.assign(kMaxMenuLines + 1, std::string());
     s.MenuLineCount = 0;
     s.MenuLoaded = false;
+    s.MenuKept = MenuKeep::kNone;
     if (!dos::ReadFile(SetupPath("RIGON.INI"), s.MenuFileBytes)) return;
     s.MenuLoaded = true;
     // The lines end at the DOS end-of-file mark, as sequential input does; the backup keeps it all.
+    const std::size_t mark = s.MenuFileBytes.find('\x1a');
+    if (TextAfterEndMark(s.MenuFileBytes, mark)) s.MenuKept = MenuKeep::kAfterEndMark;
     dos::TextReader r;
-    r.data = s.MenuFileBytes.substr(0, s.MenuFileBytes.find('\x1a'));
+    r.data = s.MenuFileBytes.substr(0, mark);
     r.open = true;
     std::string line;
     while (!r.Eof() && dos::ReadLine(r, line)) {
         if (s.MenuLineCount == kMaxMenuLines) {
+            s.MenuKept = MenuKeep::kTooLong;
             frame::RaiseError(9);  // more lines than the heading-menu table holds
             return;
         }
@@ -79,11 +113,13 @@ void BackupMenuFile() {
     // Copied (from the bytes LoadMenuFile read) rather than renamed, so that RIGON.INI stays in
     // place until its normalised form has been written completely. Without a RIGON.INI read the
     // last backup is kept.
-    if (frame::RunsFromFloppy() || !S().MenuLoaded) return;
+    // A load that did not take the whole file leaves both files as they are.
+    SetupState& s = S();
+    if (frame::RunsFromFloppy() || !s.MenuLoaded || s.MenuKept != MenuKeep::kNone) return;
     // A backup that cannot be written says so (the trap is left idle): the last backup then
-    // stays as it was.
+    // stays as it was, and so does RIGON.INI.
     frame::F().ErrorTrap = 0;
-    dos::WriteFile(SetupPath("RIGON.OLD"), S().MenuFileBytes);
+    if (!dos::WriteFile(SetupPath("RIGON.OLD"), s.MenuFileBytes)) s.MenuKept = MenuKeep::kNoBackup;
 }
 
 std::string TestMenuLine(std::string& line, std::string& file_reference) {
@@ -138,6 +174,10 @@ void TestMenuFile() {
 void SaveMenuFile() {
     SetupState& s = S();
     if (frame::RunsFromFloppy() || !s.MenuLoaded) return;
+    if (s.MenuKept != MenuKeep::kNone) {
+        frame::InfoBox(0, 0, 64, NotSavedText(s.MenuKept));
+        return;
+    }
     std::string out;
     for (int i = 1; i <= s.MenuLineCount; ++i) out += frame::TrimRight(s.MenuLines[i]) + "\r\n";
     dos::WriteFile(SetupPath("RIGON.INI"), out);

@@ -21,6 +21,10 @@ inline constexpr int kMenuBlocks = 21;       // block 0 the main heading menu, 1
 inline constexpr int kBlockEntries = 20;     // entries 1-20 of a block
 inline constexpr int kSectionCount = 41;     // screen-text sections 0-40
 
+// Why a RIGON.INI that was read must not be rewritten: the lines in memory are not all of it
+// (more than kMaxMenuLines lines, text after its end-of-file mark), or its backup failed.
+enum class MenuKeep { kNone, kTooLong, kAfterEndMark, kNoBackup };
+
 // Columns of a carrier row.
 inline constexpr int kCarrierKey = 0, kCarrierName = 1, kCarrierPrice = 2;
 
@@ -51,6 +55,8 @@ struct SetupState {
     int MenuLineCount = 0;
     bool MenuLoaded = false;    // RIGON.INI was read; SaveMenuFile writes only then
     std::string MenuFileBytes;  // RIGON.INI as read, what BackupMenuFile writes to RIGON.OLD
+    // Not kNone: RIGON.INI and RIGON.OLD stay as they are, and SaveMenuFile says why.
+    MenuKeep MenuKept = MenuKeep::kNone;
     // Results of the TEST step.
     std::array<std::string, kMenuBlocks> MenuStrings;  // "Aentry|Bentry|═|"
     std::array<int, kMenuBlocks> ItemCounts{};

@@ -1,7 +1,8 @@
 // The catalog installation onto a set of 360 KB floppy images: a catalog of about 600 KB fills
 // two disks, labelled name-01 and name-02, holding every file of the copy list once, with the
 // disk count in the first disk's KATALOG.VLX. The images are then checked by programs of
-// others: fsck.fat, and a DOS emulator listing the disks.
+// others: fsck.fat, and a DOS emulator listing the disks. A file larger than a disk stops the
+// run; a second run formats each disk again first, or leaves the set alone when told no.
 #include "build/install.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ class InstallOnImages : public FatTest {
     void SetUp() override {
         FatTest::SetUp();
         if (IsSkipped()) return;
-        con = &console::InstallHeadless();
+        con = &support::InstallRecordingConsole();
         dos::Reset();
         frame::ResetFrame();
         kit::KitInit();
@@ -100,7 +101,13 @@ class InstallOnImages : public FatTest {
         s.FileReferences[1][2] = "DISK0002.KAT|NJ";  // named twice: copied once
         dos::MapFatDrive('A', (dir / "KAT##.IMG").string(), 360);
     }
-    console::Headless* con = nullptr;
+    // The whole set-up of the images, and their bytes.
+    std::vector<std::string> ImageBytes() const {
+        std::vector<std::string> out;
+        for (int n = 1; n <= 3; ++n) out.push_back(support::ReadBytes(Image(n)));
+        return out;
+    }
+    support::RecordingConsole* con = nullptr;
 };
 
 }  // namespace
@@ -186,4 +193,58 @@ TEST_F(InstallOnImages, SixHundredKilobytesFillTwoLabelledDisks) {
         EXPECT_TRUE(listed) << c.name << " with " << c.size << " bytes not in the emulator's listing:\n"
                             << all;
     }
+}
+
+TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
+    WriteBytes(dir / "PROG" / "KATALOG.PIC", Filler(409600, 7));
+    // Build; RETURN for disk 1 and for disk 2, where the picture fails; close the error box;
+    // do not start the catalog.
+    con->Keys("j\r\r\x1bn");
+    catbuild::InstallCatalog();
+    EXPECT_TRUE(con->pending().empty());
+    EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
+    EXPECT_TRUE(con->Showed("A:\\KATALOG.PIC - DER DATENTR"));
+    const auto& p = catbuild::Installation().Printed;
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_NE(p[p.size() - 2].find("Kopiere..."), std::string::npos);
+    EXPECT_NE(p[p.size() - 2].find("KATALOG.PIC"), std::string::npos);
+    EXPECT_EQ(p.back(), "  Die Installation wurde abgebrochen.");
+    EXPECT_FALSE(Files(Image(1)).count("KATALOG.PIC"));
+    EXPECT_FALSE(Files(Image(2)).count("KATALOG.PIC"));
+    // The first disk keeps the count of the hand-over file as copied: the set is not complete.
+    std::string vlx = Output("mtype -i " + Image(1) + " ::/KATALOG.VLX");
+    ASSERT_EQ(vlx.size(), 2000u);
+    EXPECT_EQ(vlx.substr(1998), "\x01\xff");
+}
+
+TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
+    con->Keys("j\r\r\rn");
+    catbuild::InstallCatalog();
+    const auto first1 = Files(Image(1)), first2 = Files(Image(2));
+    // The second run's hand-over file differs from the first's.
+    std::string vlx = Filler(2000, 99);
+    vlx.replace(1998, 2, "\x01\xff");
+    WriteBytes(dir / "PROG" / "KATALOG.VLX", vlx);
+
+    // Build; disk 1: RETURN, yes to emptying it; disk 2 likewise; disk 1 again; do not start.
+    con->Keys("j\rj\rj\rn");
+    catbuild::InstallCatalog();
+    EXPECT_TRUE(con->pending().empty());
+    EXPECT_TRUE(con->Showed("Die Diskette 1 im Laufwerk (A:) enth"));
+    EXPECT_TRUE(con->Showed("Die Diskette 2 im Laufwerk (A:) enth"));
+    EXPECT_EQ(catbuild::Installation().DiskNumber, 2);
+    EXPECT_EQ(Files(Image(1)), first1);
+    EXPECT_EQ(Files(Image(2)), first2);
+    EXPECT_FALSE(std::filesystem::exists(Image(3)));
+    vlx.replace(1998, 1, "\x02");
+    EXPECT_EQ(Output("mtype -i " + Image(1) + " ::/KATALOG.VLX"), vlx);
+    EXPECT_NE(Output("mlabel -s -i " + Image(2) + " ::").find("KATALOG1-02"), std::string::npos);
+
+    // A third run told not to empty disk 1 changes no image.
+    const auto images = ImageBytes();
+    con->Keys("j\rnn");
+    catbuild::InstallCatalog();
+    EXPECT_TRUE(con->pending().empty());
+    EXPECT_EQ(ImageBytes(), images);
+    EXPECT_EQ(catbuild::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
 }

@@ -234,9 +234,22 @@ TEST(HandOverForms, AmountsAndPrices) {
         bool fits;
         int units, fraction;
     } cases[] = {
-        {"12.50", true, 12, 50}, {" 0.00", true, 0, 0},     {" 2.05", true, 2, 5},   {"5", true, 5, 0},
-        {"", true, 0, 0},        {"254.99", true, 254, 99}, {"256.00", false, 0, 0}, {"255.00", false, 0, 0},
-        {"-1.00", false, 0, 0},  {"1.300", false, 0, 0},
+        {"12.50", true, 12, 50},
+        {" 0.00", true, 0, 0},
+        {"5", true, 5, 0},
+        {"12.5", true, 12, 5},
+        {"", true, 0, 0},
+        {"254.99", true, 254, 99},
+        {"256.00", false, 0, 0},
+        {"255.00", false, 0, 0},
+        {"-1.00", false, 0, 0},
+        {"1.300", false, 0, 0},
+        {"12.0", true, 12, 0},
+        // Cents 01..09 would be written as 12 and 5, which reads back as 12.5.
+        {"12.05", false, 0, 0},
+        {" 1.05", false, 0, 0},
+        {" 0.05", false, 0, 0},
+        {"3.009", false, 0, 0},
     };
     for (const Case& c : cases) {
         std::string two;
@@ -268,12 +281,17 @@ TEST_F(HandOver, AValueOutsideOneByteKeepsTheOldFile) {
     struct Case {
         void (*change)();
         std::string shown;
+        bool cents = false;  // refused for cents 01..09, not for its size
     } cases[] = {
         {[] { setup::S().CarrierTable[2][2] = "300.00"; }, "Kopierpreis 2 = \"300.00\""},
         {[] { setup::S().GeneralSettings[36] = "300"; }, "Einstellung 36 = \"300\""},
         {[] { setup::S().PriceLists[3][1] = "256"; }, "Preisliste 3, Staffel 1 = \"256\""},
         {[] { setup::S().ExtraChargeAmount = "999.00"; }, "Zuschlag = \"999.00\""},
         {[] { setup::S().GeneralSettings[5] = "255"; }, "Einstellung 5 = \"255\""},
+        {[] { setup::S().ExtraChargeAmount = "12.05"; }, "Zuschlag = \"12.05\"", true},
+        {[] { setup::S().CarrierTable[1][2] = " 1.05"; }, "Kopierpreis 1 = \"1.05\"", true},
+        {[] { setup::S().TierTable[11] = " 0.05"; }, "HD-Zuschlag 2 = \"0.05\"", true},
+        {[] { setup::S().PriceLists[1][1] = "12.05"; }, "Preisliste 1, Staffel 1 = \"12.05\"", true},
     };
     for (const Case& c : cases) {
         Settings();
@@ -287,8 +305,10 @@ TEST_F(HandOver, AValueOutsideOneByteKeepsTheOldFile) {
         EXPECT_FALSE(fs::exists(dir_ / "KATALOG.BAK")) << c.shown;
         EXPECT_EQ(frame::F().IdentText, "") << c.shown;
         std::string bytes, problem;
-        EXPECT_FALSE(catbuild::HandOverBytes(bytes, problem));
+        bool cents = false;
+        EXPECT_FALSE(catbuild::HandOverBytes(bytes, problem, cents));
         EXPECT_EQ(problem, c.shown);
+        EXPECT_EQ(cents, c.cents) << c.shown;
     }
 }
 

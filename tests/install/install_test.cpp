@@ -1,6 +1,6 @@
 // The installation on a temporary program directory: a hard-disk target, the copy list with
-// its sorted and duplicate menu files, refused names, "N" at the first question and a set of
-// 360 KB disks that takes two disks.
+// its sorted and duplicate menu files, refused names, "N" at the first question, a set of
+// 360 KB disks that takes two disks, copies that fail and disks that already hold files.
 #include "build/install.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
+#include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/settings.h"
@@ -33,7 +35,7 @@ class Install : public ::testing::Test {
     void SetUp() override {
         dir_ = support::ScratchDir("install_test");
         fs::create_directories(dir_ / "c" / "PROG");
-        console_ = &console::InstallHeadless();
+        console_ = &support::InstallRecordingConsole();
         kit::KitInit();
         support::StartFrame(dir_ / "c");
         setup::ResetSetup();
@@ -60,6 +62,11 @@ class Install : public ::testing::Test {
         Put(dir_ / "c" / "PROG" / "KAT" / "EVL.KAT", "reached through X\\..");
     }
     void TearDown() override { support::StopFrame(dir_); }
+    // A fresh program directory for the next case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
 
     static fs::path Host(const fs::path& base, const std::string& dos_relative) {
         std::string p = dos_relative;
@@ -93,9 +100,20 @@ class Install : public ::testing::Test {
         EXPECT_TRUE(console_->pending().empty()) << "keys left over";
     }
 
+    // Every file below root (bookkeeping files too) with its bytes.
+    static std::map<std::string, std::string> Tree(const fs::path& root) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            out[fs::relative(e.path(), root).generic_string()] =
+                e.is_regular_file() ? Read(e.path()) : "<dir>";
+        return out;
+    }
+
     fs::path dir_;
-    console::Headless* console_ = nullptr;
+    support::RecordingConsole* console_ = nullptr;
 };
+
+const char* const kPause = "Nicht alle Dateien sind angekommen. Weiter mit einer Taste...";
 
 TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
     std::vector<std::string> expected = kFixed;
@@ -106,7 +124,7 @@ TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
 }
 
 TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
-    Run("JN");
+    Run("J N");  // the blank: the key after the list, which names two files as not there
     std::vector<std::string> expected = {"KAT/BILDER.KAT",   "KAT/DISK0001.KAT", "KAT/DISK0002.KAT",
                                          "KAT/DISKS.KAT",    "PCX/DEMO.PCX",     "PCX/START.PCX",
                                          "PRG/LUMINOSA.EXE", "PRG/VIEW.EXE"};
@@ -127,14 +145,107 @@ TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
     EXPECT_EQ(Read(dir_ / "c" / "CAT" / "KATALOG.VLX").substr(98), "\x01\xff");
     EXPECT_FALSE(setup::S().StartCatalog);
     EXPECT_EQ(dos::CurrentDrive(), "C:");
+    EXPECT_EQ(Count(kPause), 1);
 }
 
 TEST_F(Install, MissingFilesAreReportedAndSkipped) {
     fs::remove(dir_ / "c" / "PROG" / "KATALOG.PIC");
-    Run("JN");
+    Run("J N");
     EXPECT_EQ(Count("Nicht da..C:\\PROG\\KATALOG.PIC"), 1);
     EXPECT_TRUE(fs::exists(dir_ / "c" / "CAT" / "KATALOG.END"));
     EXPECT_EQ(frame::F().ErrorTrap, 0);
+    // The list waits for the key with its last line on the screen.
+    EXPECT_EQ(catbuild::Installation().Printed.back(), std::string("  ") + kPause);
+    EXPECT_TRUE(console_->Showed("Nicht da..C:\\PROG\\KATALOG.PIC"));
+}
+
+TEST_F(Install, EveryFileThereEndsWithoutWaiting) {
+    setup::S().ItemCounts[2] = 2;  // without the two entries that name paths
+    Run("JN");
+    EXPECT_EQ(Count("Nicht da.."), 0);
+    EXPECT_EQ(Count(kPause), 0);
+}
+
+// On a hard-disk target: a disk that is full, a read-only file in the way and a folder that is
+// a file. The run stops at that file with the error box naming it, copies nothing more and
+// leaves the disk count at 1; the list stays until a key.
+TEST_F(Install, AFailedCopyStopsTheInstallation) {
+    struct Case {
+        const char* what;
+        void (*prepare)(const fs::path& dir);
+        std::string target, file, box;
+        int error;
+    } cases[] = {
+        {"disk full",
+         [](const fs::path& dir) {
+             dos::MapDiskSet('D', (dir / "d" / "DISK##").string(), 1500);
+             fs::create_directories(dir / "d" / "DISK01");
+             support::WriteBytes(dir / "c" / "PROG" / "KATALOG.PIC", std::string(1000, 'p'));
+         },
+         "D:", "KATALOG.PIC", "D:\\CAT\\KATALOG.PIC - DER DATENTRÄGER IST VOLL", 61},
+        {"read-only file",
+         [](const fs::path& dir) {
+             support::WriteBytes(dir / "c" / "CAT" / "KATALOG.HIL", "old");
+             fs::permissions(dir / "c" / "CAT" / "KATALOG.HIL", fs::perms::owner_read);
+         },
+         "C:", "KATALOG.HIL", "C:\\CAT\\KATALOG.HIL - DATEI GEGEN ZUGRIFF GESPERRT", 75},
+        {"folder is a file", [](const fs::path& dir) { support::WriteBytes(dir / "c" / "CAT" / "KAT", "x"); },
+         "C:", "KAT\\BILDER.KAT", "C:\\CAT\\KAT\\BILDER.KAT - SUCHWEG EXISTIERT NICHT", 76},
+    };
+    for (const Case& c : cases) {
+        if (&c != cases) Restart();
+        setup::S().GeneralSettings[0] = c.target;
+        c.prepare(dir_);
+        Run("J\x1b N");  // build; close the error box; the key after the list; do not start
+        EXPECT_TRUE(console_->Showed("FEHLER-NUMMER " + std::to_string(c.error))) << c.what;
+        EXPECT_TRUE(console_->Showed(cp437::FromUtf8(c.box))) << c.what;
+        const auto& p = catbuild::Installation().Printed;
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (p[i].find("Kopiere...") != std::string::npos) last = i;
+        EXPECT_NE(p[last].find("PROG\\" + c.file), std::string::npos) << c.what << ": " << p[last];
+        EXPECT_EQ(p[last + 1], "  Die Installation wurde abgebrochen.") << c.what;
+        EXPECT_EQ(p.back(), std::string("  ") + kPause) << c.what;
+        const fs::path vlx = c.target == "D:" ? dir_ / "d" / "DISK01" / "CAT" / "KATALOG.VLX"
+                                              : dir_ / "c" / "CAT" / "KATALOG.VLX";
+        EXPECT_EQ(Read(vlx).substr(98), "\x01\xff") << c.what;
+        EXPECT_EQ(catbuild::Installation().DiskNumber, 1) << c.what;
+        if (fs::exists(dir_ / "c" / "CAT" / "KATALOG.HIL"))
+            fs::permissions(dir_ / "c" / "CAT" / "KATALOG.HIL", fs::perms::owner_all);
+    }
+}
+
+// A disk set whose first disk holds an earlier catalog and a stray file: "J" empties the disk
+// before anything goes onto it; "N" stops with the disk as it was.
+TEST_F(Install, ADiskThatHoldsFilesIsEmptiedFirst) {
+    for (const char* answer : {"J", "N"}) {
+        if (*answer == 'N') Restart();
+        setup::S().GeneralSettings[0] = "A:";
+        const fs::path disk = dir_ / "a" / "DISK01";
+        dos::MapDiskSet('A', (dir_ / "a" / "DISK##").string(), 368640);
+        Put(disk / "KATALOG.VLX", "earlier run\x03\xff");
+        Put(disk / "KAT" / "DISK0009.KAT", std::string(300000, 'o'));  // would not leave room
+        Put(disk / "NOTIZ.TXT", "stray");
+        Put(disk / ".doslabel", "OLD-01\n");
+        const auto before = Tree(disk);
+        Run(std::string("J\r") + answer + "N");
+        EXPECT_TRUE(
+            console_->Showed("Die Diskette 1 im Laufwerk (A:) enthält schon Dateien. Alle löschen ?"_cp))
+            << answer;
+        if (*answer == 'N') {
+            EXPECT_EQ(Tree(disk), before);
+            EXPECT_EQ(Count("Kopiere..."), 0);
+            EXPECT_EQ(Count("Schreibe Disknummer"), 0);
+            EXPECT_EQ(catbuild::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
+        } else {
+            EXPECT_EQ(Count("Bitte die  2. Diskette"), 0);  // everything fits on the emptied disk
+            EXPECT_FALSE(fs::exists(disk / "NOTIZ.TXT"));
+            EXPECT_FALSE(fs::exists(disk / "KAT" / "DISK0009.KAT"));
+            EXPECT_EQ(Read(disk / "KATALOG.VLX"), Read(dir_ / "c" / "PROG" / "KATALOG.VLX"));
+            EXPECT_EQ(Read(disk / ".doslabel"), "KATALOG1-01\n");
+            EXPECT_TRUE(fs::exists(disk / "KAT" / "DISK0001.KAT"));
+        }
+    }
 }
 
 TEST_F(Install, SafeCatalogPaths) {

@@ -155,6 +155,56 @@ TEST_F(MenuFiles, NothingIsChangedOnDriveA) {
     EXPECT_EQ(Get("RIGON.INI"), "  =disk0001.txt\r\n");
 }
 
+// The start-up's LOAD, backup, TEST and SAVE on a RIGON.INI that the load cannot take whole,
+// or whose backup cannot be written: both files stay byte for byte and a box says why. A file
+// that merely ends in its end-of-file mark is taken whole and saved.
+TEST_F(MenuFiles, RewrittenOnlyFromALoadThatReadAllOfIt) {
+    const std::string entry = "  =disk0001.txt,N,J,A,Anw\r\n";
+    const std::string head = Lines(std::vector<std::string>(37, "; frei")) + entry;
+    struct Case {
+        const char* what;
+        std::string ini;
+        bool old_read_only;
+        std::string keys;    // one Escape per box
+        std::string reason;  // "" when the file is saved
+    } cases[] = {
+        {"1005 lines", Lines(std::vector<std::string>(1005, "x")), false, "\x1b", "MEHR ALS 1000 ZEILEN"},
+        {"lines after Ctrl-Z", head + "\x1a" + "  =DISK0009.KAT,N,J,Z,Zuletzt\r\n", false, "\x1b",
+         "ZEILEN NACH DEM DATEIENDE-ZEICHEN"},
+        {"text after Ctrl-Z on its line", head + "; Ende\x1a" + "mehr", false, "\x1b",
+         "ZEILEN NACH DEM DATEIENDE-ZEICHEN"},
+        {"RIGON.OLD read-only (75)", head, true, "\x1b\x1b", "RIGON.OLD KONNTE NICHT GESCHRIEBEN WERDEN"},
+        {"ends in its end-of-file mark", head + "\x1a\x1a", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        support::RecordingConsole& con = support::InstallRecordingConsole();
+        std::filesystem::remove(Path("RIGON.OLD"));
+        Put("RIGON.INI", c.ini);
+        Put("RIGON.OLD", "last backup\r\n");
+        if (c.old_read_only)
+            std::filesystem::permissions(Path("RIGON.OLD"), std::filesystem::perms::owner_read);
+        con.Keys(c.keys);
+        setup::LoadMenuFile();
+        setup::BackupMenuFile();
+        setup::TestMenuFile();
+        setup::SaveMenuFile();
+        EXPECT_TRUE(con.pending().empty()) << c.what;
+        if (c.reason.empty()) {
+            EXPECT_EQ(Get("RIGON.OLD"), c.ini) << c.what;
+            EXPECT_EQ(Get("RIGON.INI"),
+                      Lines(std::vector<std::string>(37, "; frei")) + "  =DISK0001.KAT,N,J,A,Anw\r\n")
+                << c.what;
+            continue;
+        }
+        EXPECT_EQ(Get("RIGON.INI"), c.ini) << c.what;
+        EXPECT_EQ(Get("RIGON.OLD"), "last backup\r\n") << c.what;
+        EXPECT_TRUE(con.Showed("RIGON.INI WURDE NICHT GESPEICHERT:")) << c.what;
+        EXPECT_TRUE(con.Showed(c.reason)) << c.what;
+        EXPECT_TRUE(con.Showed("RIGON.INI und RIGON.OLD bleiben unverändert."_cp)) << c.what;
+        std::filesystem::permissions(Path("RIGON.OLD"), std::filesystem::perms::owner_all);
+    }
+}
+
 TEST_F(MenuFiles, FailedSaveKeepsTheOldFile) {
     Put("RIGON.INI", "  =disk0001.txt,N,J,A,Anw\r\n");
     setup::LoadMenuFile();

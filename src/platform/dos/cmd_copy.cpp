@@ -1,5 +1,6 @@
 // COPY and XCOPY: files of a pattern copied with their dates, into a directory, onto a name
-// template or joined into one file; XCOPY creates the target directory. /V reads back.
+// template or joined into one file; XCOPY creates the target directory. /V reads back. XCOPY
+// also leaves the DOS error it stopped on for LastCommandError.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,14 +128,19 @@ int Xcopy(const Args& a, std::string& out) {
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
-    if (FatTargetProblem(dst, out)) return 4;
+    if (FatTargetProblem(dst, out)) {
+        Fail(71);
+        return 4;
+    }
     std::vector<Source> files;
     int err = Sources(src, files);
     if (err && err != 53) {
+        Fail(err);
         out += ErrorLine(err) + kEol;
         return 4;
     }
     if (files.empty()) {
+        Fail(53);
         out += " File not found - " + src + kEol;
         out += std::string("        0 File(s) copied") + kEol;
         return 1;
@@ -157,6 +163,7 @@ int Xcopy(const Args& a, std::string& out) {
             trimmed[trimmed.size() - 2] != ':')
             trimmed.pop_back();
         if (int e = MakeDirs(trimmed)) {
+            Fail(e);
             out += ErrorLine(e) + kEol;
             return 4;
         }
@@ -172,6 +179,7 @@ int Xcopy(const Args& a, std::string& out) {
         out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
         err = CopyTo(f, JoinDos(dst_dir, name), verify);
         if (err) {
+            Fail(err < 0 ? 57 : err);  // onto itself, or the copy read back differently
             out += CopyFailure(err) + kEol;
             status = err == 61 ? 4 : 5;
             break;

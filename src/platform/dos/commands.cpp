@@ -120,6 +120,7 @@ int Execute(const std::string& line, bool interactive) {
         Args a = SplitArgs(words, 1);
         std::string out;
         ++st.quiet;
+        st.quiet_error = 0;
         // DOS creates the redirection file before the command runs.
         if (!cl.out.empty() && !cl.append && !IsNulDevice(cl.out) && u.rfind("DIR", 0) == 0)
             CreateEmpty(cl.out);
@@ -133,6 +134,10 @@ int Execute(const std::string& line, bool interactive) {
 
 int RunCommand(const std::string& command_line) {
     return Execute(command_line, false);
+}
+
+int LastCommandError() {
+    return State().quiet_error;
 }
 
 int RunChild(const std::string& command_line) {

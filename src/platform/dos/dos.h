@@ -36,6 +36,12 @@ bool SetDrive(char letter);  // reports 71 when the drive is not mapped
 // Bytes a new directory takes from the free space: a cluster on a FAT disk, 0 elsewhere.
 long long NewDirectoryCost(char drive);
 long long DiskFree(char drive);  // bytes (drive 0: the current drive); -1 and 71 when not mapped
+// The disk in the drive of a disk set or a FAT drive holds a file or directory; silent. A drive
+// mapped to a plain host directory has no disks to change and answers false.
+bool DiskHoldsFiles(char drive);
+// Empties the disk in such a drive: a disk of a set loses every entry of its directory, a FAT
+// disk is formatted again. Reports the error when that fails.
+bool EmptyDisk(char drive);
 
 // DOS path -> host path. Components are looked up case-insensitively; a component that does
 // not exist keeps the spelling of the DOS path (so a created file gets the name as the program
@@ -147,6 +153,9 @@ std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
 // child process with DOS path arguments translated to host paths. The exit status is not
 // checked by the programs; it is returned for tests.
 int RunCommand(const std::string& command_line);
+// The DOS error number an in-process command last met (XCOPY: the one it stopped on), 0 when
+// none; tells why a command whose status was not 0 failed.
+int LastCommandError();
 // A path as one word of a command line, in double quotes: a program directory on the host may
 // hold blanks, which would otherwise split it.
 inline std::string Quoted(const std::string& dos_path) {

@@ -493,6 +493,24 @@ std::string FatVolumeLabel(char letter) {
     return cp437::FromUtf8(label.substr(0, 11));
 }
 
+bool FatDiskHoldsFiles(char letter) {
+    FatLoc loc;
+    std::vector<DirEntry> entries;
+    return Locate(std::string(1, letter) + ":\\", loc) == 0 && ListInner(loc, "/", true, entries) == 0 &&
+           !entries.empty();
+}
+
+bool FatFormatAgain(char letter) {
+    return Reported(std::string(1, letter) + ":\\", [letter](const FatLoc& loc) {
+        // Without a size mformat keeps the geometry the disk's boot sector gives (a device).
+        const Drive& d = State().drives[letter - 'A'];
+        std::vector<std::string> args = {"mformat"};
+        if (d.fat_kb > 0) args.insert(args.end(), {"-f", std::to_string(d.fat_kb)});
+        args.insert(args.end(), {"-i", loc.image, "::"});
+        return ErrorOf(Mtools(args));
+    });
+}
+
 std::vector<DirEntry> FatListDir(const std::string& dos_pattern) {
     std::vector<DirEntry> out;
     std::string dir;

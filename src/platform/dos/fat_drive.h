@@ -33,6 +33,10 @@ bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& b
 long long FatDiskFree(char letter);  // free clusters times cluster size
 long long FatAllocationUnit(char letter);  // cluster size in bytes
 std::string FatVolumeLabel(char letter);
+// Whether the root of the disk in the drive lists any entry; silent (false when unreadable).
+bool FatDiskHoldsFiles(char letter);
+// A new, empty file system on the disk in the drive (files and label gone).
+bool FatFormatAgain(char letter);
 std::vector<DirEntry> FatListDir(const std::string& dos_pattern);
 
 // For the in-process commands: DOS error numbers returned, nothing reported.
