@@ -11,9 +11,11 @@ const char kVersion[] = "1.0.0";
 
 namespace {
 
+// The colour editor takes its texts from its data file and has no language switch; it takes
+// the screen rows instead.
+const char kLanguageSwitches[] = "  /SG  German texts          /SE  English texts\n";
+const char kRowSwitches[] = "  /25 /43 /50  screen rows (43 and 50 on a terminal that tall)\n";
 const char kCommonSwitches[] =
-    "Switches (any order, any case):\n"
-    "  /SG  German texts          /SE  English texts\n"
     "  /M   monochrome display    /D   printing off\n"
     "  /X   Alt-X does not quit   /B   Ctrl-Break (Ctrl-C) does not quit\n"
     "  /SEQ /BIN /VLX  force a read mode of the text reader\n";
@@ -54,6 +56,8 @@ std::string UsageText(Program program, const std::string& name) {
                 "the programs' own files.\n";
             break;
     }
+    text += "Switches (any order, any case):\n";
+    text += program == Program::kTintorax ? kRowSwitches : kLanguageSwitches;
     text += kCommonSwitches;
     text +=
         "  --help  this text          --version  the version\n"

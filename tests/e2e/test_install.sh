@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make install into a scratch DESTDIR installs a working set: the programs answer --help and
 # --version, rigon-newcat lays out a catalog from the installed sample, the installed rigon
-# starts on it in tmux and ends on Alt-X, and every manual page renders without warnings.
+# starts on it in tmux and ends on Alt-X, and every manual page renders without warnings
+# (man 5 devices.ini among them).
 source "$(dirname "$0")/lib.sh"
 
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,7 +17,8 @@ installs() {
     local f
     for f in bin/rigon bin/tallimax bin/tintorax bin/rigon-newcat share/rigon/sample/RIGON.DAT \
         share/rigon/sample/TXT share/man/man1/rigon.1 share/man/man1/tallimax.1 \
-        share/man/man1/tintorax.1 share/man/man1/rigon-newcat.1; do
+        share/man/man1/tintorax.1 share/man/man1/rigon-newcat.1 share/man/man5/devices.ini.5 \
+        share/man/man7/catalog-keys.7; do
         [ -e "$root/$f" ] || { echo "missing $f" >&2; return 1; }
     done
 }
@@ -59,11 +61,14 @@ installed_rigon_starts() {
 
 manual_pages_render() {
     local page warnings
-    for page in "$root"/share/man/man1/*.1; do
+    for page in "$root"/share/man/man1/*.1 "$root"/share/man/man5/*.5 "$root"/share/man/man7/*.7; do
         warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || { echo "$page: $warnings" >&2; return 1; }
-        MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "EXIT STATUS" || { echo "$page empty" >&2; return 1; }
+        MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "SEE ALSO" || { echo "$page empty" >&2; return 1; }
     done
+    # The pages find each other by name in the installed tree.
+    MANPATH="$root/share/man" MANWIDTH=80 man 5 devices.ini 2>/dev/null | grep -q "image:" ||
+        { echo "man 5 devices.ini" >&2; return 1; }
 }
 
 e2e_check "make install DESTDIR" installs || e2e_fail "nothing installed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and leaving of the three programs in a real terminal: each starts in a copy of the
 # sample directory, Alt-X ends it (through the exit screen in rigon and tallimax), /X switches
-# Alt-X off, and rigon without its data file prints the missing-file lines with status 1.
+# Alt-X off, rigon without its data file prints the missing-file lines with status 1, and
+# tintorax without its data file starts all the same.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -80,9 +81,25 @@ missing_data_file() {
     e2e_eventually 5 shows_all_ci "$name" || { echo "no line: $name" >&2; e2e_capture_all >&2; return 1; }
 }
 
+# The colour editor's data file only brings its texts and settings: without it the editor
+# starts on built-in texts and ends with status 0.
+colour_editor_without_data_file() {
+    local dir status
+    e2e_cleanup_session
+    dir=$(e2e_sample_copy tintorax)
+    rm -f "$dir/TINTORAX.VLX"
+    e2e_start -d "$dir" -- ./tintorax
+    wait_ready || return 1
+    e2e_wait_for "DATEI" || return 1
+    e2e_keys M-x
+    status=$(e2e_wait_exit 10) || return 1
+    [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
+}
+
 for program in rigon tallimax tintorax; do
     e2e_check "$program ends on Alt-X with status 0" alt_x_ends "$program"
 done
 e2e_check "/X keeps Alt-X from ending rigon" no_alt_x_with_switch
 e2e_check "rigon without KATALOG.VLX names the file" missing_data_file
+e2e_check "tintorax without TINTORAX.VLX starts and ends with status 0" colour_editor_without_data_file
 e2e_pass

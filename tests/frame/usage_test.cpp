@@ -29,6 +29,18 @@ TEST(Usage, HelpAndVersionAreHandled) {
         EXPECT_NE(help.find(sw), std::string::npos) << sw;
 }
 
+// The colour editor has no language switch (its texts come from its data file) but takes the
+// screen rows; its usage says so.
+TEST(Usage, ColourEditorListsRowsInsteadOfLanguage) {
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(Handle(frame::Program::kTintorax, {"--help"}));
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(help.rfind("usage: tintorax [switches]", 0), 0u) << help;
+    for (const char* sw : {"/25", "/43", "/50", "/M", "/X", "/B", "/D", "/SEQ", "tintorax(1)"})
+        EXPECT_NE(help.find(sw), std::string::npos) << sw;
+    for (const char* sw : {"/SG", "/SE "}) EXPECT_EQ(help.find(sw), std::string::npos) << sw;
+}
+
 TEST(Usage, OtherArgumentsGoToTheStartUp) {
     const std::vector<std::vector<std::string>> cases = {
         {}, {"/SE"}, {"--help", "/SE"}, {"/M", "--version"}, {"-h"}, {"--HELP"}, {"TXT\\DISK0001.TXT"}};
