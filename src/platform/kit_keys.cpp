@@ -164,7 +164,7 @@ void KeyPush(std::string_view key) {
 }
 
 std::string ReadKey(int timeout_ms) {
-    if (g_state.keys.empty()) Pump(timeout_ms);
+    if (!EndedForGood() && g_state.keys.empty()) Pump(timeout_ms);
     if (g_state.keys.empty()) return "";
     std::string k = g_state.keys.front();
     g_state.keys.pop_front();
