@@ -26,6 +26,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "screenkit/kit.h"
 
 namespace catbuild {
 
@@ -77,6 +78,11 @@ void StatusRow(int row, const std::string& text) {
     std::string line = text;
     line.resize(kBoxWidth - 2, ' ');
     frame::PrintBoxLine(row, 1, kBoxColour, line);
+}
+
+bool QuitRequested() {
+    const kit::InputEnd end = kit::InputEnded();
+    return end == kit::InputEnd::kHangUp || end == kit::InputEnd::kTerminate;
 }
 
 long long LengthOnDisk(const std::string& dos_path) {
@@ -206,6 +212,12 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
             PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
         std::string text;
         for (std::size_t k = 0; k < picks.size(); ++k) {
+            // A hang-up or a request to terminate stops the run after the file it was writing;
+            // the files not taken up keep their archive attribute for the next run.
+            if (QuitRequested()) {
+                all_converted = false;
+                break;
+            }
             const CodingJob& job = ahead.Job(k);
             StatusRow(6, T(kSourceText) + job.source.dos_path);
             StatusRow(7, "");
