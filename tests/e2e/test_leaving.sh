@@ -24,10 +24,11 @@ edit_settings() {
     e2e_type p
     e2e_wait_for "Allgemeine Angaben" || return 1
     e2e_type a
-    sleep 0.5
+    e2e_wait_for "ALLGEMEINE ANGABEN" || return 1
     e2e_type ZZZ
+    e2e_wait_for "ZZZgabe" || return 1
     e2e_keys Enter
-    e2e_wait_still 5
+    e2e_wait_gone "ALLGEMEINE ANGABEN" || return 1
 }
 
 edit_saved() { grep -aq '^ZZZ' "$1/RIGON.DAT" || { echo "RIGON.DAT lost the edit" >&2; return 1; }; }
