@@ -1,5 +1,7 @@
 #include "build/coding_ahead.h"
 
+#include <new>
+
 #include "build/convert.h"
 
 namespace catbuild {
@@ -21,6 +23,17 @@ void CodingAhead::Add(CodingJob job) {
 
 void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
     out.written = false;
+    try {
+        CodeFile(i, out, buffers, ahead);
+    } catch (const std::bad_alloc&) {
+        // Too large for the memory there is: the run does it again, where the failure is shown.
+        std::string().swap(buffers.text);
+        out.read_error = 7;
+        out.written = false;
+    }
+}
+
+void CodingAhead::CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
     out.read_error = dos::ReadFileSilently(jobs_[i].source, buffers.text);
     if (out.read_error != 0) return;
     out.source_length = static_cast<long long>(buffers.text.size());

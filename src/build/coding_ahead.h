@@ -22,7 +22,8 @@ struct CodingJob {
 
 // One file as read, coded and written.
 struct CodedFile {
-    int read_error = 0;  // 0, the DOS error of the silent read, or -1 (read it on this thread)
+    int read_error = 0;  // 0, the DOS error of the silent read or coding (7: out of memory), or -1
+                         // (read it on this thread)
     long records = 0;
     long long source_length = 0, target_length = 0;
     bool written = false;  // the catalog file was written (CompleteWrite is the run's)
@@ -55,6 +56,7 @@ class CodingAhead {
         std::string text, bytes;
     };
     void Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const;
+    void CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const;
 
     const bool scrambled_;
     std::vector<CodingJob> jobs_;  // sized once: a worker reads a job while the next is added

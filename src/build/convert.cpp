@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,11 +20,13 @@
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
+#include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "screenkit/kit.h"
 
 namespace catbuild {
 
@@ -77,6 +80,11 @@ void StatusRow(int row, const std::string& text) {
     frame::PrintBoxLine(row, 1, kBoxColour, line);
 }
 
+bool QuitRequested() {
+    const kit::InputEnd end = kit::InputEnded();
+    return end == kit::InputEnd::kHangUp || end == kit::InputEnd::kTerminate;
+}
+
 long long LengthOnDisk(const std::string& dos_path) {
     const dos::FileRef file = dos::LookUpFile(dos_path);
     return file.exists ? file.length : 0;
@@ -125,7 +133,13 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
         // Read again here, where a failure shows its error box (or the file reads now).
         if (!dos::ReadFile(job.source, text)) return;
         coded.source_length = static_cast<long long>(text.size());
-        coded.records = CatalogFromText(text, scrambled, coded.bytes);
+        try {
+            coded.records = CatalogFromText(text, scrambled, coded.bytes);
+        } catch (const std::bad_alloc&) {
+            std::string().swap(text);
+            frame::RaiseError(7);  // out of memory: this file stays as it was
+            return;
+        }
         coded.target_length = static_cast<long long>(coded.bytes.size());
     }
     StatusRow(7, T(kTargetText) + target);
@@ -166,9 +180,14 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     const std::string dir = frame::F().ProgramDir;
     const int saved_trap = frame::F().ErrorTrap;
     frame::F().ErrorTrap = 0;  // failures of this run show the error box
+    const int errors_before = frame::F().ErrorsShown;
+    const int unattended_status_before = frame::F().ExitStatus;
+    if (unattended) frame::F().ExitStatus = frame::kExitFailed;
+    bool all_converted = true;
 
     frame::OpenBox(0, 0, kBoxHeight, kBoxWidth, kBoxColour, 2);
     if (mask.empty() || MaskFromArgument(mask) != mask) {
+        all_converted = false;
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {
         frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));
@@ -193,16 +212,28 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
             PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
         std::string text;
         for (std::size_t k = 0; k < picks.size(); ++k) {
+            // A hang-up or a request to terminate stops the run after the file it was writing;
+            // the files not taken up keep their archive attribute for the next run.
+            if (QuitRequested()) {
+                all_converted = false;
+                break;
+            }
             const CodingJob& job = ahead.Job(k);
             StatusRow(6, T(kSourceText) + job.source.dos_path);
             StatusRow(7, "");
             ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text,
                          lengths[picks[k]]);
+            if (c.ConversionTable[picks[k]].Records.empty()) all_converted = false;
         }
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));
         WriteComparisonTable(lengths);
         dos::EndWriteBatch();
     }
+    // Unattended, a script learns from the exit status whether every file the run took up was
+    // converted and nothing failed on the way. The status says "failed" from the start: any key
+    // wait (an error box's too) may end the program before the run is done.
+    if (unattended && all_converted && frame::F().ErrorsShown == errors_before)
+        frame::F().ExitStatus = unattended_status_before;
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
     frame::WaitForKey(unattended ? frame::key::kReturn + frame::key::kCtrlBreak : frame::key::kReturn);

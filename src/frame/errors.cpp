@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/boxes.h"
+#include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -26,15 +27,19 @@ void ShowErrorBox(int error_number) {
     auto& b = Boxes();
     std::string text_before = b.BoxText, title_before = b.BoxTitle, buttons_before = b.BoxButtons;
     int colour_before = f.TextColour;
-    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + "|0|";
+    // A caller may name the file the failure is about: one more line under the explanation.
+    const std::string file = f.ErrorFile.substr(0, 74);
+    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + (file.empty() ? "" : "|0" + file) + "|0|";
     b.BoxTitle.clear();
     b.BoxButtons = "1";
-    OpenBox(0, 0, 7, std::max(40, static_cast<int>(text.size()) + 4), 0x4E, 6);
+    const int width = std::max({40, static_cast<int>(text.size()) + 4, static_cast<int>(file.size()) + 4});
+    OpenBox(0, 0, file.empty() ? 7 : 8, width, 0x4E, 6);
     b.BoxText = text_before;
     b.BoxTitle = title_before;
     b.BoxButtons = buttons_before;
     f.TextColour = colour_before;
     f.ErrorText.clear();
+    f.ErrorFile.clear();
 }
 
 }  // namespace
@@ -44,7 +49,12 @@ void RaiseError(int error_number) {
     bool armed = f.ErrorTrap == -1;
     f.ErrorTrap = error_number;
     // The colour editor never shows the box: its callers read the number from the trap.
-    if (armed || f.program == Program::kTintorax) return;
+    if (armed) return;
+    ++f.ErrorsShown;
+    // What failed while leaving (the settings could not be saved) is not left unsaid by the
+    // exit status either.
+    if (f.Ending) f.ExitStatus = kExitFailed;
+    if (f.program == Program::kTintorax) return;
     ShowErrorBox(error_number);
 }
 

@@ -29,7 +29,9 @@ bool Allowed(const std::string& allowed, const std::string& key) {
 
 void QuitOnKey(const std::string& pressed) {
     if (pressed == key::kAltX && !HasWholeSwitch("/X")) EndProgram();
-    if (pressed == key::kCtrlBreak && !HasWholeSwitch("/B")) EndProgram();
+    if (pressed != key::kCtrlBreak) return;
+    // /B keeps the user's Ctrl-Break from quitting; an input that has ended must still leave.
+    if (!HasWholeSwitch("/B") || kit::InputEnded() != kit::InputEnd::kGoesOn) EndProgram();
 }
 
 void WaitForKey(const std::string& allowed) {

@@ -10,7 +10,8 @@ namespace frame {
 // EndProgram unless /X or /B was given; a refused key rings the bell; the right button is Esc.
 void WaitForKey(const std::string& allowed);
 // The two global quit keys: Alt-X and Ctrl-Break jump to EndProgram unless /X or /B was given;
-// any other key does nothing.
+// any other key does nothing. Once the input has ended (end of input, the terminal gone, a
+// hang-up or terminate signal) Ctrl-Break jumps to EndProgram whatever the switches say.
 void QuitOnKey(const std::string& pressed);
 
 // Key names in DOS form for readable code.
@@ -35,5 +36,13 @@ inline const std::string kCtrlBreak = std::string(2, '\0');
 struct ProgramExit {
     int status;
 };
+
+// Exit statuses of the programs.
+constexpr int kExitDone = 0;
+constexpr int kExitNoDataFile = 1;    // the program's data file is missing
+constexpr int kExitFailed = 2;        // a file could not be converted or saved, or a name refused
+constexpr int kExitOutOfMemory = 3;   // ended for want of memory, after the terminal was restored
+constexpr int kExitHangUp = 129;      // 128 + SIGHUP: the terminal went or hung up
+constexpr int kExitTerminated = 143;  // 128 + SIGTERM
 
 }  // namespace frame

@@ -46,6 +46,19 @@ int RunOutside(const std::string& command_line, int mode) {
     return error > 0 ? error : 0;
 }
 
+// The exit status: a failure first, else what ended the input.
+int EndStatus() {
+    if (F().ExitStatus != 0) return F().ExitStatus;
+    switch (kit::InputEnded()) {
+        case kit::InputEnd::kHangUp:
+            return kExitHangUp;
+        case kit::InputEnd::kTerminate:
+            return kExitTerminated;
+        default:
+            return kExitDone;
+    }
+}
+
 // Rows written so far: those above the cursor, and the cursor's row once it holds text.
 int RowsAboveCursor() {
     return kit::CursorCol() > 1 ? kit::CursorRow() : kit::CursorRow() - 1;
@@ -89,7 +102,7 @@ void LeaveProgram(int ask_parameters, const std::string& command, int mode) {
 void EndProgram() {
     auto& f = F();
     // A quit key pressed inside the leave hook must not start the leaving a second time.
-    if (f.Ending) throw ProgramExit{0};
+    if (f.Ending) throw ProgramExit{EndStatus()};
     f.Ending = true;
 
     if (f.program == Program::kTintorax) {
@@ -98,7 +111,7 @@ void EndProgram() {
         kit::SetScreenLines(f.StartRows);
         kit::Cls(7);
         kit::KitAfterExit(0);
-        throw ProgramExit{0};
+        throw ProgramExit{EndStatus()};
     }
 
     LeaveProgram(0, "^", 2);
@@ -113,7 +126,7 @@ void EndProgram() {
     }
     f.ErrorTrap = 0;
     kit::KitAfterExit(RowsAboveCursor());
-    throw ProgramExit{0};
+    throw ProgramExit{EndStatus()};
 }
 
 }  // namespace frame

@@ -4,6 +4,8 @@
 #include "frame/startup.h"
 
 #include <array>
+#include <cstdio>
+#include <new>
 
 #include "frame/boxes.h"
 #include "frame/errors.h"
@@ -19,6 +21,7 @@ namespace frame {
 namespace {
 
 constexpr int kBlockSize = 53;
+constexpr int kOutOfMemory = 7;  // the DOS error number
 // Country codes that choose German; the search is a substring search, so 3 and 4 match too.
 constexpr const char* kGermanCountries = " 31 39 41 43 45 48 49";
 
@@ -43,7 +46,7 @@ void ReadDataFile() {
             std::vector<std::string> lines = {"FILE IS MISSUNG / DATEI NICHT VORHANDEN", "", name + " ???"};
             for (const auto& line : lines) kit::PrintLine(line, 7);
             kit::KitAfterExit(kit::CursorRow() - 1);
-            throw ProgramExit{1};
+            throw ProgramExit{kExitNoDataFile};
         }
         f.ErrorTrap = 0;
     }
@@ -88,6 +91,7 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
     auto& f = F();
     f.program = program;
     f.Ending = false;
+    f.ExitStatus = kExitDone;
     f.ErrorTrap = 0;
     Boxes() = BoxState{};
     InstallErrorTrap();
@@ -150,13 +154,31 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
                void (*main_code)()) {
     std::array<unsigned char, kBlockSize> block{};
     for (int i = 0; i < kBlockSize; ++i) block[i] = colour_block[i];
-    int status = 0;
+    int status = kExitDone;
     try {
-        StartUp(program, argc, argv, block.data());
-        if (main_code) main_code();
-        EndProgram();
+        try {
+            StartUp(program, argc, argv, block.data());
+            if (main_code) main_code();
+            EndProgram();
+        } catch (const std::bad_alloc&) {
+            // What wanted the memory has been unwound, so there is room again to say so in
+            // the error box and to leave as Alt-X does (the settings are saved).
+            F().ExitStatus = kExitOutOfMemory;
+            if (!F().Ending) {
+                RaiseError(kOutOfMemory);
+                EndProgram();
+            }
+            throw ProgramExit{kExitOutOfMemory};
+        }
     } catch (const ProgramExit& e) {
         status = e.status;
+    } catch (const std::bad_alloc&) {
+        // Not even the leaving found memory: the terminal back, then one line.
+        kit::KitShutdown();
+        std::fputs(F().Language == 1 ? "OUT OF MEMORY (ERROR-NUMBER 7)\n"
+                                     : "NICHT GENUG SPEICHER (FEHLER-NUMMER 7)\n",
+                   stderr);
+        return kExitOutOfMemory;
     } catch (...) {
         kit::KitShutdown();
         throw;

@@ -34,6 +34,9 @@ struct FrameState {
     std::string FieldBuffer;
     int ErrorTrap = 0;  // -1 armed, 0 idle, > 0 last trapped error
     std::string ErrorText;
+    std::string ErrorFile;  // file the next error box names (a caller sets it, the box empties it)
+    int ExitStatus = 0;     // kExitFailed once something a run or the leaving had to do failed
+    int ErrorsShown = 0;    // run-time error boxes shown so far
     std::string EscChar = std::string(1, '\x1b');
     std::string AllChars, ControlChars, PrintableChars;
     std::string LastKey;

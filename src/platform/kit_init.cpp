@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/console/console.h"
+#include "platform/console/signals.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
@@ -12,9 +13,12 @@ namespace kit {
 void KitInit() {
     auto& st = State();
     if (!console::Current()) {
+        // Before the terminal is set up (ncurses puts handlers of its own in place) and after.
+        console::CatchQuitSignals();
         auto c = console::MakeTerminal();
         if (!c) c = console::MakePlain();
         console::Install(std::move(c));
+        console::CatchQuitSignals();
     }
     console::Console* c = console::Current();
     st.terminal_rows = c->TerminalRows();

@@ -1,7 +1,10 @@
 // Keyboard buffer and mouse state of the kit, fed from the console's events.
+#include <signal.h>
+
 #include <chrono>
 
 #include "platform/console/console.h"
+#include "platform/console/signals.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
@@ -10,6 +13,8 @@ namespace kit {
 
 namespace {
 KitState g_state;
+
+const std::string kCtrlBreak(2, '\0');
 
 std::string TwoByte(int ascii, int scan) {
     if (ascii != 0) return std::string(1, static_cast<char>(ascii));
@@ -25,10 +30,18 @@ bool Handle(const console::Event& e) {
     auto& st = g_state;
     switch (e.kind) {
         case console::Event::kKey:
+            // A console that got keys again (a test queueing more) has not ended after all.
+            if (st.input_end == InputEnd::kEndOfInput) st.input_end = InputEnd::kGoesOn;
             st.keys.push_back(e.key);
             break;
         case console::Event::kEnd:
-            st.keys.push_back(std::string(2, '\0'));  // end of input acts as Ctrl-Break
+            if (st.input_end == InputEnd::kGoesOn) st.input_end = InputEnd::kEndOfInput;
+            st.keys.push_back(kCtrlBreak);  // end of input acts as Ctrl-Break
+            break;
+        case console::Event::kGone:
+            if (st.input_end == InputEnd::kGoesOn || st.input_end == InputEnd::kEndOfInput)
+                st.input_end = InputEnd::kHangUp;
+            st.keys.push_back(kCtrlBreak);
             break;
         case console::Event::kMouse: {
             if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
@@ -70,7 +83,29 @@ bool Handle(const console::Event& e) {
     }
     return false;
 }
+
+// After a hang-up or a request to terminate no more keys are read: each read gets Ctrl-Break.
+// A signal drops the keys not yet read; those that came before the terminal went are still
+// read. True when input has ended so.
+bool EndedForGood() {
+    auto& st = g_state;
+    const InputEnd before = st.input_end;
+    const InputEnd now = InputEnded();
+    if (now != InputEnd::kHangUp && now != InputEnd::kTerminate) return false;
+    if (before != now && console::QuitSignal() != 0) st.keys.clear();
+    if (st.keys.empty()) st.keys.push_back(kCtrlBreak);
+    return true;
+}
 }  // namespace
+
+InputEnd InputEnded() {
+    auto& st = g_state;
+    if (st.input_end != InputEnd::kHangUp && st.input_end != InputEnd::kTerminate) {
+        const int sig = console::QuitSignal();
+        if (sig != 0) st.input_end = sig == SIGTERM ? InputEnd::kTerminate : InputEnd::kHangUp;
+    }
+    return st.input_end;
+}
 
 KitState& State() {
     return g_state;
@@ -84,6 +119,7 @@ void Pump(int timeout_ms) {
     console::Console* c = console::Current();
     if (!c) return;
     Refresh();
+    if (EndedForGood()) return;
     using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
@@ -93,6 +129,7 @@ void Pump(int timeout_ms) {
             left = ms > 0 ? static_cast<int>(ms) : 0;
         }
         console::Event e = c->Next(left);
+        if (EndedForGood()) break;
         if (e.kind == console::Event::kNone) {
             if (timeout_ms >= 0 && Clock::now() >= deadline) break;
             continue;
@@ -127,7 +164,7 @@ void KeyPush(std::string_view key) {
 }
 
 std::string ReadKey(int timeout_ms) {
-    if (g_state.keys.empty()) Pump(timeout_ms);
+    if (!EndedForGood() && g_state.keys.empty()) Pump(timeout_ms);
     if (g_state.keys.empty()) return "";
     std::string k = g_state.keys.front();
     g_state.keys.pop_front();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "screenkit/kit.h"
+
 namespace kit {
 
 struct MouseField {
@@ -26,6 +28,7 @@ struct KitState {
     int click_row = 0, click_col = 0;
     std::vector<MouseField> fields;
     bool initialised = false;
+    InputEnd input_end = InputEnd::kGoesOn;
 };
 
 KitState& State();

@@ -85,6 +85,12 @@ void KeyPush(std::string_view key);
 std::string ReadKey(int timeout_ms);
 void KeyFlush();
 
+// Why no more keys come: kGoesOn while they do; kEndOfInput when standard input ended (plain
+// mode); kHangUp when the terminal has gone or sent a hang-up; kTerminate on a request to
+// terminate. Each key read after the end is Ctrl-Break. Work loops may ask at any time.
+enum class InputEnd { kGoesOn, kEndOfInput, kHangUp, kTerminate };
+InputEnd InputEnded();
+
 // Up to 25 more keys that end the next FieldInput (only the next one): (ASCII, scan) byte pairs
 // as for KeyStuff, so "\0;" is F1 and "\x1b\0" Esc.
 void FieldInputExitKeys(std::string_view keys);

@@ -80,7 +80,12 @@ std::string SetupDataText() {
 void SaveSetupData() {
     if (frame::RunsFromFloppy()) return;
     SetupState& s = S();
-    if (s.SetupSavable) dos::WriteFile(SetupPath("RIGON.DAT"), SetupDataText());
+    if (s.SetupSavable) {
+        // A settings file that could not be saved is named in the error box.
+        frame::F().ErrorFile = SetupPath("RIGON.DAT");
+        dos::WriteFile(frame::F().ErrorFile, SetupDataText());
+        frame::F().ErrorFile.clear();
+    }
     if (s.StartCatalog) {
         s.StartCatalog = false;
         RunCatalogProgram();

@@ -15,6 +15,7 @@
 #include "platform/console/console.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/kit_state.h"
 #include "screenkit/kit.h"
 #include "support/frame_env.h"
 
@@ -216,6 +217,26 @@ TEST_F(Conversion, RefusedMaskTouchesNothing) {
     EXPECT_EQ(Attributes("DISK0001"), 32);
     EXPECT_NE(g_screen.find("Dateiname abgelehnt"), std::string::npos) << g_screen;
     EXPECT_NE(g_screen.find("Der Durchlauf ist fertig...(Weiter mit RETURN)"), std::string::npos) << g_screen;
+}
+
+// A request to terminate that came before the run: no file is taken up (a catalog file coded
+// ahead may be there, but its description keeps the archive attribute for the next run), and
+// the run ends as one that did not convert all.
+TEST_F(Conversion, TerminateRequestStopsTheRunWithItsStatus) {
+    Description("DISK0001", "eins\r\n");
+    Description("DISK0002", "zwei\r\n");
+    kit::State().input_end = kit::InputEnd::kTerminate;
+    int status = -1;
+    try {
+        catbuild::UnattendedConversion("DISK*", 0);
+    } catch (const frame::ProgramExit& e) {
+        status = e.status;
+    }
+    kit::State().input_end = kit::InputEnd::kGoesOn;
+    EXPECT_EQ(status, frame::kExitFailed);
+    EXPECT_EQ(Attributes("DISK0001"), 32);
+    EXPECT_EQ(Attributes("DISK0002"), 32);
+    EXPECT_NE(Read("C:\\RIGON.TAB"), "<missing>");
 }
 
 TEST_F(Conversion, EmptyDirectoryStillEndsTheRun) {

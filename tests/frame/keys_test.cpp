@@ -2,7 +2,11 @@
 // global quit keys with their switches.
 #include "frame/keys.h"
 
+#include <signal.h>
+
 #include "frame_fixture.h"
+#include "platform/console/signals.h"
+#include "platform/kit_state.h"
 
 namespace {
 
@@ -76,6 +80,45 @@ TEST_F(FrameTest, QuitKeysEndTheProgramUnlessSwitchedOff) {
             EXPECT_EQ(frame::F().LastKey, "a");
         }
     }
+}
+
+// The end of input, a hang-up and a request to terminate end the program whatever the switches
+// say, through EndProgram, with a status that tells them apart. Keys still queued when a
+// signal came are not read.
+TEST_F(FrameTest, EndOfInputAndQuitSignalsEndTheProgramDespiteTheSwitches) {
+    struct Case {
+        int signal;
+        std::string command_line;
+        int status;
+    } cases[] = {
+        {0, "/B/X/", frame::kExitDone},
+        {SIGHUP, "/B/X/", frame::kExitHangUp},
+        {SIGTERM, "/B/", frame::kExitTerminated},
+    };
+    console::CatchQuitSignals();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        frame::F().Ending = false;
+        frame::F().CommandLine = c.command_line;
+        if (c.signal != 0) {
+            con->Keys("abc");
+            ::raise(c.signal);
+        }
+        int status = -1;
+        try {
+            frame::WaitForKey("");
+        } catch (const frame::ProgramExit& e) {
+            status = e.status;
+        }
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(frame::F().LastKey, "a");
+        console::ResetQuitSignal();
+        kit::State().input_end = kit::InputEnd::kGoesOn;
+        kit::KeyFlush();
+        while (!con->pending().empty()) con->Next(0);
+    }
+    ::signal(SIGHUP, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the data-file probe, the identification text, and RunProgram's one way out.
 #include "frame/startup.h"
 
+#include <new>
+
 #include "frame/keys.h"
 #include "frame_fixture.h"
 
@@ -158,6 +160,31 @@ TEST_F(StartUpTest, RunProgramGivesStatusOneForAMissingDataFile) {
     EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {}, &WaitForever), 1);
     ASSERT_EQ(con->after_exit().size(), 3u);
     EXPECT_EQ(con->after_exit()[0], "FILE IS MISSUNG / DATEI NICHT VORHANDEN");
+}
+
+int g_saves = 0;
+void CountSave() {
+    ++g_saves;
+}
+// A main code whose memory runs out after its leave hook is in place.
+void RunOutOfMemory() {
+    frame::F().LeaveHook = &CountSave;
+    throw std::bad_alloc();
+}
+
+TEST_F(StartUpTest, AnAllocationFailureIsShownAndTheProgramLeavesThroughItsExitPath) {
+    frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
+    g_saves = 0;
+    con->Key(frame::key::kEsc);
+    EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {"/SG"}, &RunOutOfMemory), frame::kExitOutOfMemory);
+    EXPECT_EQ(g_saves, 1);
+    bool shown = false;
+    for (const auto& shot : con->shots)
+        shown = shown || (frametest::FindRow(shot, "FEHLER-NUMMER 7") > 0 &&
+                          frametest::FindRow(shot, "NICHT GENUG SPEICHER") > 0);
+    EXPECT_TRUE(shown);
+    ASSERT_GE(con->after_exit().size(), 2u);
+    EXPECT_NE(con->after_exit()[1].find("<<< A U F   W I E D E R S E H E N >>>"), std::string::npos);
 }
 
 TEST_F(StartUpTest, ColourEditorEndsWithoutExitScreen) {

@@ -11,6 +11,7 @@
 #include "colours/tintorax_main.h"
 #include "filter/filter_run.h"
 #include "frame/keys.h"
+#include "frame/leave.h"
 #include "robust_fixture.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
@@ -202,6 +203,29 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
             }
         }
     }
+}
+
+// Leaving on a full disk: the error box names the settings file that could not be saved, and
+// the program does not end with the status of a run that went well.
+TEST_F(Faults, SettingsThatCannotBeSavedAtTheEndAreNamed) {
+    PutSample("RIGON.DAT");
+    setup::LoadSetupData();
+    setup::S().GeneralSettings[1] = "Neuer Name";
+    frame::F().LeaveHook = &setup::SaveSetupData;
+    const std::string old = Get("RIGON.DAT");
+    con->Key(frame::key::kEsc);
+    dos::InjectWriteFaultOn("RIGON.DAT", 61);
+    int status = -1;
+    try {
+        frame::EndProgram();
+    } catch (const frame::ProgramExit& e) {
+        status = e.status;
+    }
+    EXPECT_EQ(status, frame::kExitFailed);
+    EXPECT_EQ(Get("RIGON.DAT"), old);
+    EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
+    EXPECT_TRUE(con->Showed(setup::SetupPath("RIGON.DAT")));
+    EXPECT_TRUE(frame::F().ErrorFile.empty());
 }
 
 }  // namespace

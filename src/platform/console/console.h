@@ -17,7 +17,8 @@ namespace console {
 using Rows = std::vector<std::vector<screen::Cell>>;
 
 struct Event {
-    enum Kind { kNone, kKey, kMouse, kResize, kEnd } kind = kNone;
+    // kEnd: the end of input (plain mode, tests); kGone: the terminal has gone (closed window).
+    enum Kind { kNone, kKey, kMouse, kResize, kEnd, kGone } kind = kNone;
     std::string key;  // DOS form, for kKey
     int row = 0;      // 1-based text cell, for kMouse
     int col = 0;
@@ -30,7 +31,7 @@ class Console {
     virtual int TerminalRows() const = 0;  // rows the display can show (25 at least)
     virtual bool HasColour() const = 0;
     virtual void Show(const screen::Screen& s) = 0;  // send what changed since the last Show
-    virtual Event Next(int timeout_ms) = 0;          // kNone on time-out, kEnd at end of input
+    virtual Event Next(int timeout_ms) = 0;          // kNone on time-out, kEnd / kGone at the end
     virtual void Bell() = 0;
     virtual void Suspend() = 0;  // give the terminal to a child process
     virtual void Resume() = 0;   // take it back and redraw everything

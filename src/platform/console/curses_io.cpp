@@ -2,13 +2,16 @@
 // names, resize handling and the hand-over of the terminal to child processes.
 #include "platform/console/curses_io.h"
 
-#include <signal.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+
+#include "platform/console/signals.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -20,55 +23,28 @@ namespace {
 SCREEN* g_screen = nullptr;
 std::optional<Input> g_unread;
 
-// A signal that ends the program gives the terminal back first: the bytes that end mouse
+// An interrupt or quit from outside gives the terminal back first: the bytes that end mouse
 // reporting and full-screen mode, and the modes the terminal had at the start (ncurses restores
-// the modes for some of these signals, but knows nothing of the mouse reporting). The bytes are
-// put together beforehand: a signal handler may only write them.
-constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-constexpr int kSignalCount = sizeof kEndingSignals / sizeof kEndingSignals[0];
-struct sigaction g_previous[kSignalCount];
-char g_restore[256];
-std::size_t g_restore_length = 0;
-struct termios g_start_modes;
-bool g_have_modes = false;
-bool g_handlers = false;
-
-void GiveBackTerminal(int sig) {
-    const ssize_t written = ::write(STDOUT_FILENO, g_restore, g_restore_length);
-    (void)written;
-    if (g_have_modes) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_start_modes);
-    // The handler there was before (ncurses' own, or the default) ends the program.
-    for (int i = 0; i < kSignalCount; ++i)
-        if (kEndingSignals[i] == sig) ::sigaction(sig, &g_previous[i], nullptr);
-    ::raise(sig);
-}
-
-void InstallSignalHandlers(const char* restore) {
+// the modes for some signals, but knows nothing of the mouse reporting).
+void GiveBackOnInterrupts(const char* restore, const struct termios* start_modes) {
+    std::string bytes;
     const char* end_full_screen = tigetstr(const_cast<char*>("rmcup"));
-    g_restore_length = 0;
-    for (const char* part : {restore, end_full_screen}) {
-        if (!part || part == reinterpret_cast<const char*>(-1)) continue;
-        const std::size_t n = std::strlen(part);
-        if (g_restore_length + n > sizeof g_restore) break;
-        std::memcpy(g_restore + g_restore_length, part, n);
-        g_restore_length += n;
-    }
-    struct sigaction action {};
-    action.sa_handler = GiveBackTerminal;
-    sigemptyset(&action.sa_mask);
-    for (int i = 0; i < kSignalCount; ++i) ::sigaction(kEndingSignals[i], &action, &g_previous[i]);
-    g_handlers = true;
+    for (const char* part : {restore, end_full_screen})
+        if (part && part != reinterpret_cast<const char*>(-1)) bytes += part;
+    console::GiveBackOnInterrupt(bytes, start_modes);
 }
 
-void RemoveSignalHandlers() {
-    if (!g_handlers) return;
-    for (int i = 0; i < kSignalCount; ++i) ::sigaction(kEndingSignals[i], &g_previous[i], nullptr);
-    g_handlers = false;
+// True when the terminal has gone (closed window, hang-up): poll reports the end, read gives
+// nothing, again and again.
+bool TerminalGone() {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 }  // namespace
 
 bool Open(const char* restore) {
-    g_have_modes = ::tcgetattr(STDIN_FILENO, &g_start_modes) == 0;
+    struct termios start_modes;
+    const bool have_modes = ::tcgetattr(STDIN_FILENO, &start_modes) == 0;
     g_screen = newterm(nullptr, stdout, stdin);
     if (!g_screen) return false;
     set_term(g_screen);
@@ -82,7 +58,7 @@ bool Open(const char* restore) {
     curs_set(0);
     wrefresh(stdscr);  // enters full-screen mode and clears the screen
     std::fflush(stdout);
-    InstallSignalHandlers(restore);
+    GiveBackOnInterrupts(restore, have_modes ? &start_modes : nullptr);
     return true;
 }
 
@@ -106,7 +82,10 @@ Input Read(int timeout_ms) {
     wtimeout(stdscr, timeout_ms);
     wint_t ch = 0;
     int rc = wget_wch(stdscr, &ch);
-    if (rc == ERR) return in;
+    if (rc == ERR) {
+        if (TerminalGone()) in.kind = Input::kGone;
+        return in;
+    }
     if (rc != KEY_CODE_YES) {
         in.kind = Input::kChar;
         in.ch = static_cast<char32_t>(ch);
@@ -143,7 +122,7 @@ void Resume() {
 
 void Close() {
     if (!g_screen) return;
-    RemoveSignalHandlers();
+    console::StopGivingBack();
     endwin();
     std::fflush(stdout);
     delscreen(g_screen);

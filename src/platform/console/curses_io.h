@@ -7,17 +7,16 @@
 namespace console::curses_io {
 
 // Sets the terminal up: raw keys (Ctrl-C is a key), no echo, terminfo key names, 25 ms escape
-// delay, mouse reports left as bytes. A signal that ends the program (hang-up, interrupt, quit,
-// terminate) first writes `restore` (the bytes that undo what the caller sent: mouse reporting),
-// leaves full-screen mode and sets the terminal's modes back. False when the terminal cannot be
-// used.
+// delay, mouse reports left as bytes. An interrupt or quit signal from outside first writes
+// `restore` (the bytes that undo what the caller sent: mouse reporting), leaves full-screen mode
+// and sets the terminal's modes back. False when the terminal cannot be used.
 bool Open(const char* restore);
 bool HasColour();  // terminfo has at least 8 colours
 int Lines();
 int Cols();
 
 struct Input {
-    enum Kind { kNone, kChar, kKey, kResize } kind = kNone;
+    enum Kind { kNone, kChar, kKey, kResize, kGone } kind = kNone;  // kGone: the terminal closed
     char32_t ch = 0;   // kChar: the character typed
     std::string name;  // kKey: keyname() of the key code ("KEY_F(1)", "kNXT5")
 };

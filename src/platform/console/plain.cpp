@@ -2,8 +2,11 @@
 // the screen is shown, the rows whose text changed since the last show are written to standard
 // output as UTF-8 lines (trailing blanks removed, rows that became blank left out); keys are read
 // as bytes from standard input (UTF-8 or CP437 characters, ESC [ sequences for the cursor keys),
-// and the end of input acts as Ctrl-Break.
+// and the end of input acts as Ctrl-Break. When standard input is a terminal (standard output
+// redirected, or TERM dumb or unset), its keys are read raw and unechoed as the terminal
+// backend reads them, so that Ctrl-C is Ctrl-Break and not an interrupt.
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "platform/console/console.h"
+#include "platform/console/signals.h"
 #include "platform/console/termcodes.h"
 
 namespace console {
@@ -29,6 +33,14 @@ namespace {
 
 class Plain : public Console {
   public:
+    Plain() {
+        keyboard_ = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &start_modes_) == 0;
+        if (!keyboard_) return;
+        GiveBackOnInterrupt("", &start_modes_);
+        RawKeys();
+    }
+    ~Plain() override { GiveBack(); }
+
     int TerminalRows() const override { return 25; }
     bool HasColour() const override { return true; }
 
@@ -56,10 +68,16 @@ class Plain : public Console {
     }
 
     void Bell() override {}
-    void Suspend() override {}
-    void Resume() override {}
+    // A child gets the terminal in the modes it had at the start.
+    void Suspend() override {
+        if (keyboard_) ::tcsetattr(STDIN_FILENO, TCSANOW, &start_modes_);
+    }
+    void Resume() override {
+        if (keyboard_) RawKeys();
+    }
 
     void Shutdown(const Rows& after_rows) override {
+        GiveBack();
         std::string out;
         for (const auto& row : after_rows) out += termcodes::PlainLine(row) + "\n";
         WriteOut(out);
@@ -71,10 +89,28 @@ class Plain : public Console {
     // than spin for ever in a script.
     Event End() {
         if (++ends_ > 100000) {
+            GiveBack();
             WriteOut("end of input: no more keys\n");
             std::exit(1);
         }
-        return Event{Event::kEnd};
+        return Event{gone_ ? Event::kGone : Event::kEnd};
+    }
+
+    // Keys one by one as typed, without echo; Ctrl-C, Ctrl-S and Ctrl-Z are keys, Return is CR.
+    void RawKeys() {
+        termios raw = start_modes_;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+        raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | BRKINT | ISTRIP);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+
+    void GiveBack() {
+        if (!keyboard_) return;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &start_modes_);
+        StopGivingBack();
+        keyboard_ = false;
     }
 
     // Reads what standard input has within timeout_ms (< 0: waits); false when nothing came.
@@ -84,7 +120,10 @@ class Plain : public Console {
         int rc = ::poll(&p, 1, timeout_ms);
         if (rc < 0 && errno == EINTR) return false;
         if (rc <= 0) {
-            if (rc < 0) eof_ = true;
+            if (rc < 0) {
+                eof_ = true;
+                gone_ = keyboard_;
+            }
             return false;
         }
         char buf[256];
@@ -92,6 +131,7 @@ class Plain : public Console {
         if (n < 0 && errno == EINTR) return false;
         if (n <= 0) {
             eof_ = true;
+            gone_ = keyboard_;  // a raw keyboard never ends: its terminal has gone
             return false;
         }
         pending_.append(buf, static_cast<std::size_t>(n));
@@ -102,7 +142,10 @@ class Plain : public Console {
     std::uint64_t shown_generation_ = ~std::uint64_t{0};
     std::string pending_;
     bool eof_ = false;
+    bool gone_ = false;
     long ends_ = 0;
+    bool keyboard_ = false;  // standard input is a terminal, set to raw keys
+    termios start_modes_{};
 };
 }  // namespace
 

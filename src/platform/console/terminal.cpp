@@ -36,7 +36,7 @@ class Terminal : public Console {
     bool HasColour() const override { return colour_; }
 
     void Show(const screen::Screen& s) override {
-        if (closed_ || suspended_) return;
+        if (closed_ || suspended_ || gone_) return;
         if (TooSmall(s.rows)) {
             ShowTooSmall(s.rows);
             return;
@@ -83,6 +83,7 @@ class Terminal : public Console {
 
     Event Next(int timeout_ms) override {
         if (closed_) return Event{Event::kEnd};
+        if (gone_) return Event{Event::kGone};
         Event ev;
         for (;;) {
             // An unfinished escape sequence takes what follows at once, or ends as it stands.
@@ -91,6 +92,9 @@ class Terminal : public Console {
             switch (in.kind) {
                 case curses_io::Input::kNone:
                     return Event{};
+                case curses_io::Input::kGone:
+                    gone_ = true;
+                    return Event{Event::kGone};
                 case curses_io::Input::kResize:
                     valid_ = false;
                     return Event{Event::kResize};
@@ -189,6 +193,7 @@ class Terminal : public Console {
     bool valid_ = false;
     bool closed_ = false;
     bool suspended_ = false;
+    bool gone_ = false;  // nothing can be read or shown any more
     bool cursor_on_ = true;
     int cursor_row_ = 0, cursor_col_ = 0;
     std::string pending_;  // input bytes not yet decoded

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
@@ -190,20 +191,27 @@ int HostRead(const std::string& host, std::string& bytes) {
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
+    // A file too large for the memory there is fails as DOS's "out of memory" (7).
     std::size_t done = 0;
-    bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
-    for (;;) {
-        if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = ErrorFromErrno(errno);
-            ::close(fd);
-            bytes.clear();
-            return err;
+    try {
+        bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
+        for (;;) {
+            if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int err = ErrorFromErrno(errno);
+                ::close(fd);
+                bytes.clear();
+                return err;
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
         }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        std::string().swap(bytes);
+        return ErrorFromErrno(ENOMEM);
     }
     bytes.resize(done);
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -82,7 +83,14 @@ class WorkAhead {
             room_.notify_one();
         }
         done_.wait(lock, [this, i] { return ready_[i] != 0; });
-        return slots_[i % window_];
+        Slot& slot = slots_[i % window_];
+        if (ready_[i] == kFailed) {
+            // What a worker found no memory for is done again here, where a failure can be
+            // reported.
+            lock.unlock();
+            work_(i, slot, scratch_, false);
+        }
+        return slot;
     }
 
   private:
@@ -95,9 +103,15 @@ class WorkAhead {
             const std::size_t i = next_++;
             Slot& slot = slots_[i % window_];
             lock.unlock();
-            work_(i, slot, scratch, true);
+            char outcome = kDone;
+            try {
+                work_(i, slot, scratch, true);
+            } catch (const std::bad_alloc&) {
+                scratch = Scratch();
+                outcome = kFailed;
+            }
             lock.lock();
-            ready_[i] = 1;
+            ready_[i] = outcome;
             done_.notify_one();
         }
     }
@@ -106,7 +120,8 @@ class WorkAhead {
     const std::size_t window_;
     const Work work_;
     std::vector<Slot> slots_;
-    std::vector<char> ready_;  // per item
+    static constexpr char kDone = 1, kFailed = 2;
+    std::vector<char> ready_;  // per item: 0, kDone, or kFailed (a worker ran out of memory)
     std::size_t offered_;      // items before this one can be worked on
     std::size_t next_ = 0;     // the next item a worker takes
     std::size_t taken_ = 0;    // the items before this one are done with
