@@ -175,11 +175,13 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         // The listing, the catalog files and the table are flushed once, at the end, before the
         // cleared attributes are stored.
         dos::BeginWriteBatch();
-        dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
-                        dos::Quoted(dir + "RIGON.DIR"));
+        // A listing that could not be written has shown its error box; an old RIGON.DIR is then
+        // no list of today's files, so nothing is converted.
+        const bool listed = dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
+                                            dos::Quoted(dir + "RIGON.DIR")) >= 0;
         frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
         std::string listing;
-        dos::ReadFile(dir + "RIGON.DIR", listing);
+        if (listed) dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
         for (const std::string& name : names)

@@ -245,7 +245,13 @@ void RunFilter(char kind) {
     kit::Locate(1, 1);
 
     const std::string listing = InProgramDir(kListingFile);
-    dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing));
+    if (dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing)) <
+        0) {
+        // The listing could not be written (its error box has shown the cause): no run, and
+        // the old result and its backup stay as they were.
+        f.TextColour = 7;
+        return;
+    }
 
     const std::string fresh = InProgramDir(kNewResultFile);
     // An empty append probes the new file (its error is caught) without a flush.

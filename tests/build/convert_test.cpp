@@ -239,6 +239,34 @@ TEST_F(Conversion, ProgramDirectoryWithBlanks) {
     EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
 }
 
+TEST_F(Conversion, ProgramDirectoryWithCommandCharacters) {
+    const std::string name = "we\"ird > x; & y";
+    fs::create_directories(dir_ / name / "TXT");
+    frame::F().ProgramDir = "C:\\" + name + "\\";
+    ASSERT_TRUE(dos::WriteFile("C:\\" + name + "\\TXT\\DISK0001.TXT", "Zeile\r\n"));
+    Run(2);
+    EXPECT_EQ(Read("C:\\" + name + "\\KAT\\DISK0001.KAT"), "Zeile\xff");
+    EXPECT_NE(Read("C:\\" + name + "\\RIGON.DIR").find("DISK0001 TXT"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "we")) << "the listing went outside the program directory";
+    EXPECT_FALSE(fs::exists(dir_ / name / "x;"));
+}
+
+// An old RIGON.DIR is no listing of today's files: when the new one cannot be written, its error
+// shows and nothing is converted from the old one.
+TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {
+    Description("DISK0001", "eins\r\n");
+    ASSERT_TRUE(dos::WriteFile("C:\\RIGON.DIR", "DISK0001 TXT         6 01.02.95  12:00\r\n"));
+    console_->Key(frame::key::kEsc);  // for the error box
+    dos::InjectWriteFaultOn("RIGON.DIR", 75, 0, 2);
+    Run(2);
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+    EXPECT_EQ(dos::LastError(), 75);
+    EXPECT_TRUE(catbuild::Conversion().ConversionTable.empty());
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "<missing>");
+    EXPECT_EQ(Attributes("DISK0001"), 32);
+    EXPECT_TRUE(console_->pending().empty());
+}
+
 }  // namespace
 
 // Every way of substituting the processor can run maps each byte as the table does, at every

@@ -80,6 +80,37 @@ TEST_F(FilterRun, ProgramDirectoryWithBlanks) {
     EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
 }
 
+TEST_F(FilterRun, ProgramDirectoryWithCommandCharacters) {
+    const std::string name = "we\"ird > x; & y";
+    const fs::path program = dir_ / name;
+    fs::create_directories(program);
+    fs::rename(dir_ / "TXT", program / "TXT");
+    frame::F().ProgramDir = "C:\\" + name + "\\";
+    filter::RunFilter('1');
+    EXPECT_EQ(support::ReadBytes(program / "TALLIMAX.TXT"), ExpectedResult('1'));
+    EXPECT_FALSE(fs::exists(program / "TALLIMAX.DIR"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "a file was made outside the program directory";
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+}
+
+// A listing that cannot be written (a program directory the filter may not write) ends the run
+// with the error box naming that cause; the old result and its backup stay.
+TEST_F(FilterRun, ListingThatCannotBeWrittenShowsItsCause) {
+    support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
+    support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Key("\x1b");
+    dos::InjectWriteFaultOn("TALLIMAX.DIR", 75, 0, 2);
+    filter::RunFilter('1');
+    EXPECT_TRUE(rec.Showed("75")) << "no error box with the listing's error";
+    EXPECT_TRUE(rec.Showed(frame::Msg(75).substr(1)));
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    EXPECT_EQ(Result(), "alt\r\n");
+    EXPECT_EQ(Backup(), "vorher\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
+}
+
 TEST_F(FilterRun, ProgressLineCountsTheLines) {
     filter::RunFilter('1');
     const std::string row = screen::RowText(1);

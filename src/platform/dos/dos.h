@@ -145,13 +145,13 @@ std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
 // Runs a command line through the command processor: DIR, COPY, XCOPY, LABEL, DEL, REN, TYPE,
 // CD, MD are done in-process (with "> file", ">> file" and ">NUL"); anything else runs as a
 // child process with DOS path arguments translated to host paths. The exit status is not
-// checked by the programs; it is returned for tests.
+// checked by the programs; it is returned for tests. An in-process command whose "> file"
+// cannot be written reports that error and returns -1.
 int RunCommand(const std::string& command_line);
 // A path as one word of a command line, in double quotes: a program directory on the host may
-// hold blanks, which would otherwise split it.
-inline std::string Quoted(const std::string& dos_path) {
-    return "\"" + dos_path + "\"";
-}
+// hold blanks, quotes, ">", "<", "|", "&" or ";". A quote in the path is doubled, which the
+// command line reads back as one, so no character of the path can end the quoting.
+std::string Quoted(const std::string& dos_path);
 // Child process with the terminal handed over (the caller suspends the console); an empty
 // command starts an interactive shell ($SHELL, else /bin/sh).
 int RunChild(const std::string& command_line);
