@@ -21,6 +21,7 @@
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -183,6 +184,13 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         std::string listing;
         if (listed) dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
+        // Description files that the listing cannot name are said to be left out.
+        if (listed) {
+            const std::vector<std::string> skipped =
+                frame::SkippedNote(dos::UnlistedFiles(dir + "TXT\\" + mask + ".TXT"), kBoxWidth - 4, 1);
+            for (std::size_t i = 0; i < skipped.size(); ++i)
+                frame::PrintBoxLine(10 + static_cast<int>(i), 2, kRefusedColour, skipped[i]);
+        }
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
         for (const std::string& name : names)
             c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});

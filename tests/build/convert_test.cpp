@@ -251,6 +251,22 @@ TEST_F(Conversion, ProgramDirectoryWithCommandCharacters) {
     EXPECT_FALSE(fs::exists(dir_ / name / "x;"));
 }
 
+// A description file that the listing cannot name is not converted, and the work box says so.
+TEST_F(Conversion, FilesTheListingCannotNameAreNamedAsSkipped) {
+    Description("DISK0001", "eins\r\n");
+    support::WriteBytes(dir_ / "TXT" / "DISK00001.TXT", "neun\r\n");
+    support::WriteBytes(dir_ / "TXT" / "disk0001.txt", "klein\r\n");
+    support::WriteBytes(dir_ / "TXT" / "A.B.TXT", "zwei Punkte\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Keys("\r");
+    catbuild::ConvertDescriptions(2, "DISK*", 0);
+    EXPECT_TRUE(rec.Showed("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp));
+    EXPECT_TRUE(rec.Showed("DISK00001.TXT, disk0001.txt (= DISK0001.TXT)"));
+    EXPECT_FALSE(rec.Showed("A.B.TXT")) << "a file the mask does not take";
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "eins\xff");
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.size(), 1u);
+}
+
 // An old RIGON.DIR is no listing of today's files: when the new one cannot be written, its error
 // shows and nothing is converted from the old one.
 TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {

@@ -56,6 +56,39 @@ TEST_F(DosTest, DirListsEightDotThreeNamesInNameOrder) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// What DIR cannot list is still named: host names without an 8.3 form that the pattern takes
+// with "*" across dots, and a second spelling of a listed name; never hidden names, directories
+// or names of another extension.
+TEST_F(DosTest, UnlistedFilesAreWhatDirLeavesOut) {
+    Mkdir("TXT");
+    for (const char* name : {"DISK0001.TXT", "disk0001.txt", "NINECHARS.TXT", "A.B.TXT", "we ird.TXT",
+                             "DISK00002.TXT", ".hidden.TXT", "other.doc", "LONGNAME.DOC.TXT.BAK"})
+        Put(std::string("TXT/") + name, "x");
+    Mkdir("TXT/LONGDIRNAME.TXT");
+    struct Case {
+        const char* pattern;
+        std::vector<std::pair<std::string, std::string>> unlisted;  // name, listed as
+    } cases[] = {
+        {"D:\\TXT\\*.TXT",
+         {{"A.B.TXT", ""},
+          {"DISK00002.TXT", ""},
+          {"NINECHARS.TXT", ""},
+          {"disk0001.txt", "DISK0001.TXT"},
+          {"we ird.TXT", ""}}},
+        {"D:\\TXT\\DISK*.TXT", {{"DISK00002.TXT", ""}, {"disk0001.txt", "DISK0001.TXT"}}},
+        {"D:\\TXT\\DISK0001.TXT", {{"disk0001.txt", "DISK0001.TXT"}}},
+        {"D:\\TXT\\*.DOC", {}},
+        {"D:\\NODIR\\*.TXT", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const dos::UnlistedFile& f : dos::UnlistedFiles(c.pattern))
+            got.emplace_back(f.name, f.listed_as);
+        EXPECT_EQ(got, c.unlisted) << c.pattern;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(DosTest, DirNotFoundLineBeginsWithABlank) {
     Mkdir("TXT");
     dos::RunCommand("DIR D:\\TXT\\*.TXT > D:\\OUT.DIR");

@@ -111,6 +111,22 @@ TEST_F(FilterRun, ListingThatCannotBeWrittenShowsItsCause) {
     EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
 }
 
+// Description files that the listing cannot name are filtered no more than before, but a box
+// names each of them before the menu comes back.
+TEST_F(FilterRun, FilesTheListingCannotNameAreNamedAsSkipped) {
+    support::WriteBytes(dir_ / "TXT" / "NINECHARS.TXT", "X1 Zeile\r\n");
+    support::WriteBytes(dir_ / "TXT" / "A.B.TXT", "X2 Zeile\r\n");
+    support::WriteBytes(dir_ / "TXT" / "disk0001.txt", "X3 Zeile\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Key("\x1b");
+    filter::RunFilter('1');
+    EXPECT_TRUE(rec.Showed("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp));
+    EXPECT_TRUE(rec.Showed("A.B.TXT, NINECHARS.TXT, disk0001.txt (= DISK0001.TXT)"));
+    EXPECT_TRUE(rec.pending().empty()) << "the box did not wait for its key";
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    EXPECT_EQ(Result(), ExpectedResult('1'));
+}
+
 TEST_F(FilterRun, ProgressLineCountsTheLines) {
     filter::RunFilter('1');
     const std::string row = screen::RowText(1);
