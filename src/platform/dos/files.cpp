@@ -262,7 +262,8 @@ int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bo
                  const struct stat* owner = nullptr) {
     int err = WriteAll(fd, bytes, plan.host, -1, faults);
     struct stat made;
-    if (!err && owner && ::fstat(fd, &made) == 0 && (made.st_uid != owner->st_uid || made.st_gid != owner->st_gid) &&
+    if (!err && owner && ::fstat(fd, &made) == 0 &&
+        (made.st_uid != owner->st_uid || made.st_gid != owner->st_gid) &&
         ::fchown(fd, owner->st_uid, owner->st_gid) != 0)
         err = ErrorFromErrno(errno);
     if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
