@@ -226,3 +226,64 @@ TEST_F(LoadSaveTest, SavingIntoARunningProgramReplacesItWithThePatchedCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block with values the editor does not offer is not loaded: the warning names the byte, and
+// the editor's colours stay. The values it does offer, and the bytes it never edits, load.
+TEST_F(LoadSaveTest, ABlockWithValuesTheEditorDoesNotOfferIsRefused) {
+    struct Case {
+        int byte;   // 1-based position in the block
+        int value;  // put there
+        bool loads;
+    } cases[] = {
+        {16, 10, false},   {16, 9, true},  // frame style of level 1
+        {44, 200, false},                  // frame style of the monochrome set
+        {52, 5, false},    {52, 4, true},  // shadow width
+        {51, 5, false},    {51, 0, true},  // shadow side
+        {17, 0x80, false}, {50, 0xFF, false}, {12, 0x9B, false}, {17, 0x7F, true},  // attributes
+        {9, 7, true},      {53, 0x80, true},  // the bar's unused bytes, the shadow attribute
+    };
+    const std::string mine = frame::F().ColourBlock;
+    for (const Case& c : cases) {
+        std::string block = DeliveredBlock();
+        block[c.byte - 1] = static_cast<char>(c.value);
+        Write("RIGON.EXE", Program(200, block));
+        frame::F().ColourBlock = mine;
+        con->shots.clear();
+        if (!c.loads) con->Key(frame::key::kEsc);
+        colours::Ed().Target = "C:\\RIGON";
+        EXPECT_EQ(colours::LoadTarget(), c.loads) << c.byte << " = " << c.value;
+        EXPECT_EQ(frame::F().ColourBlock, c.loads ? block : mine) << c.byte;
+        const std::string warning = "Menüattributliste mit ungültigem Wert an Byte "_cp +
+                                    std::to_string(c.byte) + " (" + std::to_string(c.value) + ") !!!";
+        EXPECT_EQ(con->Showed(warning), !c.loads) << warning;
+        EXPECT_TRUE(con->pending().empty());
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    }
+}
+
+// A name that stands for a FIFO or a device is refused before it is opened, for loading and for
+// saving: opening a FIFO for reading would wait for a writer for ever.
+TEST_F(LoadSaveTest, ATargetThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(::mkfifo(HostFile("PIPE.EXE").c_str(), 0644), 0);
+    // Held open here, so that a program that opens it anyway does not wait for ever.
+    const int held = ::open(HostFile("PIPE.EXE").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    std::filesystem::create_symlink("/dev/null", dir / "NULL.EXE");
+    const std::string mine = frame::F().ColourBlock;
+    for (const char* name : {"PIPE", "NULL"})
+        for (bool save : {false, true}) {
+            con->shots.clear();
+            con->Key(frame::key::kEsc);
+            colours::Ed().Target = std::string("C:\\") + name;
+            EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget()) << name;
+            EXPECT_TRUE(con->Showed("Das Programm ["_cp + name + ".EXE] ist keine gewöhnliche Datei !!!"_cp))
+                << name;
+            EXPECT_EQ(frame::F().ColourBlock, mine);
+            EXPECT_EQ(colours::Ed().BlockPosition, 0);
+        }
+    ::close(held);
+}
+
+}  // namespace

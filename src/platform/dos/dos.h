@@ -56,6 +56,9 @@ void MapFatDrive(char letter, const std::string& image_or_device, int size_kb);
 // ---- Files ---------------------------------------------------------------------------------
 bool FileExists(const std::string& dos_path);  // silent
 bool DirExists(const std::string& dos_path);   // silent
+// A regular file (symbolic links followed): not a directory, FIFO or device, which opening or
+// writing could wait on for ever. Silent.
+bool IsRegularFile(const std::string& dos_path);
 // Opening for input, as BASIC's OPEN ... FOR INPUT: reports 53/76/71 when it fails.
 bool ProbeFile(const std::string& dos_path);
 long long FileLength(const std::string& dos_path);               // -1 and reports when missing

@@ -415,6 +415,13 @@ bool DirExists(const std::string& dos_path) {
     return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
 }
 
+bool IsRegularFile(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    std::string host;
+    struct stat sb;
+    return StatDosPath(dos_path, host, sb) && S_ISREG(sb.st_mode);
+}
+
 bool ProbeFile(const std::string& dos_path) {
     if (OnFatDrive(dos_path)) return FatProbeFile(dos_path);
     std::string host;
