@@ -23,6 +23,7 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -194,12 +195,21 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         // The listing, the catalog files and the table are flushed once, at the end, before the
         // cleared attributes are stored.
         dos::BeginWriteBatch();
-        dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
-                        dos::Quoted(dir + "RIGON.DIR"));
+        // A listing that could not be written has shown its error box; an old RIGON.DIR is then
+        // no list of today's files, so nothing is converted.
+        const bool listed = dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\" + mask + ".TXT") + " > " +
+                                            dos::Quoted(dir + "RIGON.DIR")) >= 0;
         frame::PrintBoxLine(4, 2, kNoteColour, T(kConvertText));
         std::string listing;
-        dos::ReadFile(dir + "RIGON.DIR", listing);
+        if (listed) dos::ReadFile(dir + "RIGON.DIR", listing);
         const std::vector<std::string> names = ListingNames(listing);
+        // Description files that the listing cannot name are said to be left out.
+        if (listed) {
+            const std::vector<std::string> skipped =
+                frame::SkippedNote(dos::UnlistedFiles(dir + "TXT\\" + mask + ".TXT"), kBoxWidth - 4, 1);
+            for (std::size_t i = 0; i < skipped.size(); ++i)
+                frame::PrintBoxLine(10 + static_cast<int>(i), 2, kRefusedColour, skipped[i]);
+        }
         if (!names.empty() && !dos::DirExists(dir + "KAT")) dos::MakeDir(dir + "KAT");
         for (const std::string& name : names)
             c.ConversionTable.push_back({"TXT\\" + name + ".TXT", "KAT\\" + name + ".KAT", ""});

@@ -30,6 +30,20 @@ void SetBlockByte(int n, int value) {
     b[n - 1] = static_cast<char>(value & 0xFF);
 }
 
+int OutOfRangeByte(const std::string& block) {
+    const auto at = [&](int n) {
+        return n <= static_cast<int>(block.size()) ? static_cast<unsigned char>(block[n - 1]) : 0;
+    };
+    for (int set = 0; set <= 5; ++set)
+        for (int element = set == 0 ? 4 : 1; element <= 7; ++element) {
+            const int n = 8 + 7 * set + element;
+            if (at(n) > (element == 1 ? 9 : 127)) return n;
+        }
+    for (int n : {51, 52})
+        if (at(n) > 4) return n;
+    return 0;
+}
+
 void TakeShadows() {
     Ed().ShadowSide = BlockByte(51);
     Ed().ShadowWidth = BlockByte(52);

@@ -33,6 +33,11 @@ void ResetEditor();
 // Byte n (1-based) of ColourBlock, 0 when the block is shorter.
 int BlockByte(int n);
 void SetBlockByte(int n, int value);
+// The first byte of a block that holds a value the editor does not offer, as a 1-based position
+// (0 when there is none): a frame style above 9, an element attribute above 127 (no blinking
+// bit), a shadow side or width above 4. The bar's unused bytes 9-11 and the shadow attribute
+// (128 as delivered) take any value.
+int OutOfRangeByte(const std::string& block);
 // Re-reads bytes 51-53 into the shadow settings and the frame's box shadows.
 void TakeShadows();
 // Sets the screen to lines rows (as far as the display has them), makes window 0 the whole

@@ -4,6 +4,7 @@
 #include "colours/load_save.h"
 
 #include <algorithm>
+#include <array>
 
 #include "colours/editor.h"
 #include "colours/patch.h"
@@ -22,6 +23,18 @@ void Notice(const std::string& text) {
     frame::WaitBox(0, 0, text);
 }
 
+enum Text { kNotRegularText, kOutOfRangeText, kTextCount };
+
+// Texts of the warnings added to the data file's: German and English.
+const std::string& T(Text t) {
+    static const std::array<std::array<std::string, 2>, kTextCount> texts = {{
+        {"] ist keine gewöhnliche Datei !!!"_cp, "] is not a regular file !!!"_cp},
+        {"Menüattributliste mit ungültigem Wert an Byte "_cp,
+         "Menu attribute list with an invalid value at byte "_cp},
+    }};
+    return texts[t][frame::F().Language == 1 ? 1 : 0];
+}
+
 // Searches the block in the target and reads it into found; shows the warning box and returns
 // false when there is no complete block (a marker too close to the end of the file holds none,
 // and writing there would make the file longer).
@@ -33,9 +46,11 @@ bool Locate(std::string& found) {
     const int status = FindInFile(file, ed.BlockPosition, ed.Marker);
     frame::CloseBox();
     std::string error;
-    if (status != kFileOk) {
-        std::size_t slash = ed.Target.rfind('\\');
-        std::string name = slash == std::string::npos ? ed.Target : ed.Target.substr(slash + 1);
+    std::size_t slash = ed.Target.rfind('\\');
+    const std::string name = slash == std::string::npos ? ed.Target : ed.Target.substr(slash + 1);
+    if (status == kFileNotRegular) {
+        error = "Das Programm ["_cp + name + kExe + T(kNotRegularText);
+    } else if (status != kFileOk) {
         error = "Das Programm ["_cp + name + kExe + "] wurde nicht gefunden !!!"_cp;
     } else {
         ReadAt(file, ed.BlockPosition, kBlockSize, found);
@@ -83,6 +98,14 @@ bool AskTarget() {
 bool LoadTarget() {
     std::string block;
     if (!Locate(block)) return false;
+    // Values the editor does not offer could make every menu unreadable (a frame style without
+    // a frame, a shadow as wide as the screen): such a block is not taken.
+    if (const int n = OutOfRangeByte(block)) {
+        Ed().BlockPosition = 0;
+        WarningBox(T(kOutOfRangeText) + std::to_string(n) + " (" +
+                   std::to_string(static_cast<unsigned char>(block[n - 1])) + ") !!!");
+        return false;
+    }
     Notice("ich lade die Menüattribute..."_cp);
     kit::Sleep(1000);
     frame::CloseBox();

@@ -31,6 +31,7 @@ bool Trapped(Op op) {
 
 int FileCheck(const std::string& file_name) {
     if (frame::TrimRight(file_name).empty()) return kFileNameBlank;
+    if (!dos::IsRegularFile(file_name) && dos::FileExists(file_name)) return kFileNotRegular;
     if (!Trapped([&] { dos::ProbeFile(file_name); })) return kFileOpenFailed;
     return kFileOk;
 }

@@ -8,10 +8,12 @@
 namespace colours {
 
 // File status of FileCheck and FindInFile.
-enum FileStatus { kFileOk = 0, kFileNameBlank = 1, kFileOpenFailed = 2 };
+enum FileStatus { kFileOk = 0, kFileNameBlank = 1, kFileOpenFailed = 2, kFileNotRegular = 3 };
 
 // 0 when the file opens for reading, 1 when the name is blank after trimming trailing blanks,
-// 2 when opening failed (caught by the armed error trap, so no error box shows).
+// 2 when opening failed (caught by the armed error trap, so no error box shows), 3 when the name
+// stands for something other than a regular file (a FIFO or a device, which is not opened: that
+// could wait for ever).
 int FileCheck(const std::string& file_name);
 
 // position := 1-based position of the first occurrence of search in the file, 0 when none.

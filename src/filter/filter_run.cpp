@@ -16,7 +16,9 @@
 
 #include "filter/dir_listing.h"
 #include "filter/order_lines.h"
+#include "frame/boxes.h"
 #include "frame/errors.h"
+#include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -232,6 +234,19 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
     return blocks.empty() || dos::AppendFile(result, blocks);
 }
 
+// The description files that the listing could not name, in a box that waits for Escape: the
+// main menu comes back over the progress lines at once.
+void ShowSkipped(const std::vector<dos::UnlistedFile>& files) {
+    constexpr std::size_t kWidth = 74, kMaxLines = 15;
+    const std::vector<std::string> note = frame::SkippedNote(files, kWidth, kMaxLines);
+    if (note.empty()) return;
+    std::string text = ">0|";
+    for (const std::string& line : note) text += "2" + line + "|";
+    frame::Boxes().BoxText = text + "0|";
+    frame::Boxes().BoxButtons = "1";
+    frame::OpenBox(0, 0, static_cast<int>(note.size()) + 4, static_cast<int>(kWidth) + 4, 0x4F, 2);
+}
+
 }  // namespace
 
 void FilterListing(const std::string& listing_text, char kind) {
@@ -245,7 +260,13 @@ void RunFilter(char kind) {
     kit::Locate(1, 1);
 
     const std::string listing = InProgramDir(kListingFile);
-    dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing));
+    if (dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing)) <
+        0) {
+        // The listing could not be written (its error box has shown the cause): no run, and
+        // the old result and its backup stay as they were.
+        f.TextColour = 7;
+        return;
+    }
 
     const std::string fresh = InProgramDir(kNewResultFile);
     // An empty append probes the new file (its error is caught) without a flush.
@@ -258,6 +279,7 @@ void RunFilter(char kind) {
     frame::ArmTrap();
     dos::ReadFile(listing, text);
     f.ErrorTrap = 0;
+    const std::vector<dos::UnlistedFile> skipped = dos::UnlistedFiles(f.ProgramDir + "TXT\\*.TXT");
     // A result that could not be written completely is dropped: the old result and its
     // backup stay as they were.
     bool complete = FilterInto(text, kind, fresh);
@@ -268,6 +290,7 @@ void RunFilter(char kind) {
         DeleteQuietly(fresh);
     }
     f.TextColour = 7;
+    ShowSkipped(skipped);
 }
 
 }  // namespace filter

@@ -260,6 +260,50 @@ TEST_F(Conversion, ProgramDirectoryWithBlanks) {
     EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
 }
 
+TEST_F(Conversion, ProgramDirectoryWithCommandCharacters) {
+    const std::string name = "we\"ird > x; & y";
+    fs::create_directories(dir_ / name / "TXT");
+    frame::F().ProgramDir = "C:\\" + name + "\\";
+    ASSERT_TRUE(dos::WriteFile("C:\\" + name + "\\TXT\\DISK0001.TXT", "Zeile\r\n"));
+    Run(2);
+    EXPECT_EQ(Read("C:\\" + name + "\\KAT\\DISK0001.KAT"), "Zeile\xff");
+    EXPECT_NE(Read("C:\\" + name + "\\RIGON.DIR").find("DISK0001 TXT"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "we")) << "the listing went outside the program directory";
+    EXPECT_FALSE(fs::exists(dir_ / name / "x;"));
+}
+
+// A description file that the listing cannot name is not converted, and the work box says so.
+TEST_F(Conversion, FilesTheListingCannotNameAreNamedAsSkipped) {
+    Description("DISK0001", "eins\r\n");
+    support::WriteBytes(dir_ / "TXT" / "DISK00001.TXT", "neun\r\n");
+    support::WriteBytes(dir_ / "TXT" / "disk0001.txt", "klein\r\n");
+    support::WriteBytes(dir_ / "TXT" / "A.B.TXT", "zwei Punkte\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Keys("\r");
+    catbuild::ConvertDescriptions(2, "DISK*", 0);
+    EXPECT_TRUE(rec.Showed("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp));
+    EXPECT_TRUE(rec.Showed("DISK00001.TXT, disk0001.txt (= DISK0001.TXT)"));
+    EXPECT_FALSE(rec.Showed("A.B.TXT")) << "a file the mask does not take";
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "eins\xff");
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.size(), 1u);
+}
+
+// An old RIGON.DIR is no listing of today's files: when the new one cannot be written, its error
+// shows and nothing is converted from the old one.
+TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {
+    Description("DISK0001", "eins\r\n");
+    ASSERT_TRUE(dos::WriteFile("C:\\RIGON.DIR", "DISK0001 TXT         6 01.02.95  12:00\r\n"));
+    console_->Key(frame::key::kEsc);  // for the error box
+    dos::InjectWriteFaultOn("RIGON.DIR", 75, 0, 2);
+    Run(2);
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+    EXPECT_EQ(dos::LastError(), 75);
+    EXPECT_TRUE(catbuild::Conversion().ConversionTable.empty());
+    EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "<missing>");
+    EXPECT_EQ(Attributes("DISK0001"), 32);
+    EXPECT_TRUE(console_->pending().empty());
+}
+
 }  // namespace
 
 // Every way of substituting the processor can run maps each byte as the table does, at every

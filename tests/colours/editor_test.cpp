@@ -260,6 +260,9 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     std::filesystem::create_directories(dir / "hd");
     std::ofstream(dir / "floppy" / "TINTORAX.VLX", std::ios::binary) << data;
     std::ofstream(dir / "floppy" / "tintorax") << "program";
+    std::filesystem::permissions(dir / "floppy" / "tintorax", std::filesystem::perms::owner_all |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::group_exec);
     dos::MapDrive('A', (dir / "floppy").string());
     dos::MapDrive('D', (dir / "hd").string());
     frame::F().ProgramDir = "A:\\";
@@ -281,6 +284,13 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     for (const auto& e : std::filesystem::directory_iterator(dir / "hd" / "NEU"))
         if (cp437::Upper(e.path().filename().string()) == "TINTORAX") copied = e.path().string();
     ASSERT_FALSE(copied.empty());
+    // The copy of the program can be run (the script starts it); the data file gains nothing.
+    using std::filesystem::perms;
+    EXPECT_NE(std::filesystem::status(copied).permissions() & perms::owner_exec, perms::none);
+    EXPECT_NE(std::filesystem::status(copied).permissions() & perms::group_exec, perms::none);
+    EXPECT_EQ(std::filesystem::status(copied).permissions() & perms::others_exec, perms::none);
+    EXPECT_EQ(std::filesystem::status(dir / "hd" / "NEU" / "TINTORAX.VLX").permissions() & perms::owner_exec,
+              perms::none);
     EXPECT_EQ(script, "#!/bin/sh\nexec '" + copied + "' '/50' \"$@\"\n");
     auto perms = std::filesystem::status(dir / "hd" / "TINTORAX.SH").permissions();
     EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none);

@@ -8,6 +8,7 @@
 
 #include "dos_fixture.h"
 #include "platform/console/console.h"
+#include "platform/dos/command_line.h"
 #include "platform/kit_state.h"
 #include "screenkit/kit.h"
 
@@ -55,6 +56,39 @@ TEST_F(DosTest, DirListsEightDotThreeNamesInNameOrder) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// What DIR cannot list is still named: host names without an 8.3 form that the pattern takes
+// with "*" across dots, and a second spelling of a listed name; never hidden names, directories
+// or names of another extension.
+TEST_F(DosTest, UnlistedFilesAreWhatDirLeavesOut) {
+    Mkdir("TXT");
+    for (const char* name : {"DISK0001.TXT", "disk0001.txt", "NINECHARS.TXT", "A.B.TXT", "we ird.TXT",
+                             "DISK00002.TXT", ".hidden.TXT", "other.doc", "LONGNAME.DOC.TXT.BAK"})
+        Put(std::string("TXT/") + name, "x");
+    Mkdir("TXT/LONGDIRNAME.TXT");
+    struct Case {
+        const char* pattern;
+        std::vector<std::pair<std::string, std::string>> unlisted;  // name, listed as
+    } cases[] = {
+        {"D:\\TXT\\*.TXT",
+         {{"A.B.TXT", ""},
+          {"DISK00002.TXT", ""},
+          {"NINECHARS.TXT", ""},
+          {"disk0001.txt", "DISK0001.TXT"},
+          {"we ird.TXT", ""}}},
+        {"D:\\TXT\\DISK*.TXT", {{"DISK00002.TXT", ""}, {"disk0001.txt", "DISK0001.TXT"}}},
+        {"D:\\TXT\\DISK0001.TXT", {{"disk0001.txt", "DISK0001.TXT"}}},
+        {"D:\\TXT\\*.DOC", {}},
+        {"D:\\NODIR\\*.TXT", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const dos::UnlistedFile& f : dos::UnlistedFiles(c.pattern))
+            got.emplace_back(f.name, f.listed_as);
+        EXPECT_EQ(got, c.unlisted) << c.pattern;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(DosTest, DirNotFoundLineBeginsWithABlank) {
     Mkdir("TXT");
     dos::RunCommand("DIR D:\\TXT\\*.TXT > D:\\OUT.DIR");
@@ -88,6 +122,61 @@ TEST_F(DosTest, Redirection) {
         }
     }
     EXPECT_EQ(Names(), (std::vector<std::string>{"A.TXT", "OUT1.TXT", "OUT2.TXT"}));
+}
+
+// A quoted path comes back from the command line as it was, whatever it holds: the characters
+// that end quoting, redirect, pipe or chain commands stay part of the word.
+TEST_F(DosTest, QuotedPathsComeBackWhole) {
+    const std::string paths[] = {
+        "C:\\WE\"IRD > X; & Y\\TXT\\*.TXT",
+        "C:\\A\"",
+        "\"",
+        "\"\"",
+        "C:\\IN<PUT|PIPE\\",
+        "C:\\A\" > B.TXT \"",
+        "C:\\MEIN KAT\\RIGON.DIR",
+        "",
+    };
+    for (const std::string& p : paths) {
+        const std::string line = "DIR " + dos::Quoted(p) + " > " + dos::Quoted(p + ".DIR");
+        const dos::CommandLine cl = dos::ParseCommandLine(line);
+        EXPECT_EQ(cl.words, (std::vector<std::string>{"DIR", p})) << line;
+        EXPECT_EQ(cl.out, p + ".DIR") << line;
+        EXPECT_FALSE(cl.append) << line;
+        EXPECT_TRUE(cl.in.empty()) << line;
+    }
+}
+
+// DIR of a folder whose name holds every character a command line treats specially writes its
+// listing where it was asked to, and nothing anywhere else.
+TEST_F(DosTest, DirInAFolderWithCommandCharacters) {
+    const std::string folder = "we\"ird > x; & y";
+    Mkdir(folder);
+    Mkdir(folder + "/TXT");
+    Put(folder + "/TXT/DISK0001.TXT", "1");
+    const std::string dir = "D:\\" + folder + "\\";
+    EXPECT_EQ(
+        dos::RunCommand("DIR " + dos::Quoted(dir + "TXT\\*.TXT") + " > " + dos::Quoted(dir + "RIGON.DIR")),
+        0);
+    EXPECT_NE(Get(folder + "/RIGON.DIR").find("DISK0001 TXT"), std::string::npos);
+    EXPECT_EQ(Names(), (std::vector<std::string>{folder}));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"RIGON.DIR", "TXT"}));
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The command's own failures are its output; a redirection file that cannot be written is the
+// command processor's failure and is reported, so a caller never reads an old listing as new.
+TEST_F(DosTest, RedirectionThatCannotBeWrittenIsReported) {
+    Mkdir("TXT");
+    Put("TXT/DISK0001.TXT", "1");
+    Put("OUT.DIR", "old listing");
+    dos::InjectWriteFaultOn("OUT.DIR", 75, 0, 2);  // the file made before the command, and its output
+    EXPECT_EQ(dos::RunCommand("DIR D:\\TXT\\*.TXT > D:\\OUT.DIR"), -1);
+    EXPECT_EQ(Errors(), (std::vector<int>{75}));
+    EXPECT_EQ(Get("OUT.DIR"), "old listing");
+    Errors().clear();
+    EXPECT_EQ(dos::RunCommand("DIR D:\\NODIR\\*.TXT > D:\\OUT.DIR"), 1);  // "Path not found" is output
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(DosTest, CopyWithVerifyKeepsContentAndDate) {

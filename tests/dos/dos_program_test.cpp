@@ -31,8 +31,9 @@ class DosProgramTest : public DosTest {
         DosTest::TearDown();
     }
     void FakeDosbox() {
+        // Records the directory it started in, then one argument per line.
         Put("bin/dosbox",
-            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + Host("args") + "\n");
+            "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > " + Host("args") + "\n");
         ::chmod(Host("bin/dosbox").c_str(), 0755);
     }
     std::string old_path;
@@ -63,14 +64,28 @@ TEST_F(DosTest, MzFilesAreKnownByTheirFirstTwoBytes) {
     EXPECT_FALSE(dos::IsMzFile(Host("MISSING.EXE")));
 }
 
+// DOSBox mounts the directory it starts in: its own command line cannot hold a directory whose
+// name has a quote, so the name never goes into it.
 TEST_F(DosProgramTest, DosProgramRunsInDosboxWithItsDirectoryAsDriveC) {
     FakeDosbox();
-    EXPECT_EQ(dos::RunCommand("D:\\KAT\\KATALOG.EXE D:\\KAT\\TXT\\DISK0001.TXT /X"), 0);
-    std::vector<std::string> expect = {"-c", "MOUNT C \"" + Host("KAT") + "\"",      "-c", "C:",
-                                       "-c", "KATALOG.EXE C:\\TXT\\DISK0001.TXT /X", "-c", "EXIT"};
-    std::string recorded;  // one argument per line
-    for (const auto& a : expect) recorded += a + "\n";
-    EXPECT_EQ(Get("args"), recorded);
+    for (const std::string folder : {"KAT", "we\"ird > x; & y"}) {
+        if (folder != "KAT") {
+            Mkdir(folder);
+            Mkdir(folder + "/TXT");
+            Put(folder + "/KATALOG.EXE", std::string("MZ\x50\x01\0\0", 6));
+            ::chmod(Host(folder + "/KATALOG.EXE").c_str(), 0755);
+        }
+        const std::string dos_dir = "D:\\" + folder + "\\";
+        EXPECT_EQ(dos::RunCommand(dos::Quoted(dos_dir + "KATALOG.EXE") + " " +
+                                  dos::Quoted(dos_dir + "TXT\\DISK0001.TXT") + " /X"),
+                  0);
+        std::vector<std::string> expect = {
+            Host(folder), "-c",  "MOUNT C .", "-c", "C:", "-c", "KATALOG.EXE C:\\TXT\\DISK0001.TXT /X",
+            "-c",         "EXIT"};
+        std::string recorded;  // one argument per line, after the directory it started in
+        for (const auto& a : expect) recorded += a + "\n";
+        EXPECT_EQ(Get("args"), recorded) << folder;
+    }
 }
 
 TEST_F(DosProgramTest, DosProgramFoundByItsNameInTheCurrentDirectory) {

@@ -161,11 +161,27 @@ TEST_F(EditTest, FileItselfWithoutUtf8LocaleOrForADosEditor) {
     Put("DOSEDIT.EXE", std::string("MZ\x90\0", 4));
     ::chmod(Host("DOSEDIT.EXE").c_str(), 0755);
     dos::EditSession dos_editor = dos::BeginEdit("DOSEDIT.EXE", "D:\\RIGON.INI");
-    EXPECT_EQ(dos_editor.command_line, "DOSEDIT.EXE D:\\RIGON.INI");
+    EXPECT_EQ(dos_editor.command_line, "DOSEDIT.EXE \"D:\\RIGON.INI\"");
     EXPECT_TRUE(dos_editor.temp_host.empty());
     Editor("vi", "true");
     ::setenv("LC_ALL", "de_DE.ISO-8859-1", 1);
     dos::EditSession latin = dos::BeginEdit("vi", "D:\\RIGON.INI");
-    EXPECT_EQ(latin.command_line, "vi D:\\RIGON.INI");
+    EXPECT_EQ(latin.command_line, "vi \"D:\\RIGON.INI\"");
     EXPECT_TRUE(latin.temp_host.empty());
+}
+
+// The editor gets the file of a folder named with a quote, redirections and separators as one
+// argument, with or without the UTF-8 copy.
+TEST_F(EditTest, AFolderWithCommandCharactersReachesTheEditorWhole) {
+    const std::string folder = "we\"ird > x; & y";
+    Mkdir(folder);
+    Editor("append", "printf 'neu\\n' >>\"$1\"");
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        ::setenv("LC_ALL", locale, 1);
+        Put(folder + "/RIGON.INI", "alt\r\n");
+        EXPECT_EQ(Edit("append", folder + "\\RIGON.INI"), dos::EditOutcome::kSaved) << locale;
+        EXPECT_EQ(Get(folder + "/RIGON.INI").substr(0, 8), "alt\r\nneu") << locale;
+        EXPECT_EQ(Names(folder), (std::vector<std::string>{"RIGON.INI"})) << locale;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"append", folder})) << locale;
+    }
 }

@@ -80,6 +80,53 @@ TEST_F(FilterRun, ProgramDirectoryWithBlanks) {
     EXPECT_FALSE(fs::exists(dir_ / "MEIN")) << "the listing went outside the program directory";
 }
 
+TEST_F(FilterRun, ProgramDirectoryWithCommandCharacters) {
+    const std::string name = "we\"ird > x; & y";
+    const fs::path program = dir_ / name;
+    fs::create_directories(program);
+    fs::rename(dir_ / "TXT", program / "TXT");
+    frame::F().ProgramDir = "C:\\" + name + "\\";
+    filter::RunFilter('1');
+    EXPECT_EQ(support::ReadBytes(program / "TALLIMAX.TXT"), ExpectedResult('1'));
+    EXPECT_FALSE(fs::exists(program / "TALLIMAX.DIR"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "a file was made outside the program directory";
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+}
+
+// A listing that cannot be written (a program directory the filter may not write) ends the run
+// with the error box naming that cause; the old result and its backup stay.
+TEST_F(FilterRun, ListingThatCannotBeWrittenShowsItsCause) {
+    support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
+    support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Key("\x1b");
+    dos::InjectWriteFaultOn("TALLIMAX.DIR", 75, 0, 2);
+    filter::RunFilter('1');
+    EXPECT_TRUE(rec.Showed("75")) << "no error box with the listing's error";
+    EXPECT_TRUE(rec.Showed(frame::Msg(75).substr(1)));
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    EXPECT_EQ(Result(), "alt\r\n");
+    EXPECT_EQ(Backup(), "vorher\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
+}
+
+// Description files that the listing cannot name are filtered no more than before, but a box
+// names each of them before the menu comes back.
+TEST_F(FilterRun, FilesTheListingCannotNameAreNamedAsSkipped) {
+    support::WriteBytes(dir_ / "TXT" / "NINECHARS.TXT", "X1 Zeile\r\n");
+    support::WriteBytes(dir_ / "TXT" / "A.B.TXT", "X2 Zeile\r\n");
+    support::WriteBytes(dir_ / "TXT" / "disk0001.txt", "X3 Zeile\r\n");
+    support::RecordingConsole& rec = support::InstallRecordingConsole();
+    rec.Key("\x1b");
+    filter::RunFilter('1');
+    EXPECT_TRUE(rec.Showed("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp));
+    EXPECT_TRUE(rec.Showed("A.B.TXT, NINECHARS.TXT, disk0001.txt (= DISK0001.TXT)"));
+    EXPECT_TRUE(rec.pending().empty()) << "the box did not wait for its key";
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    EXPECT_EQ(Result(), ExpectedResult('1'));
+}
+
 TEST_F(FilterRun, ProgressLineCountsTheLines) {
     filter::RunFilter('1');
     const std::string row = screen::RowText(1);

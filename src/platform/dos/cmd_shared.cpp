@@ -33,6 +33,17 @@ void KeepTime(const std::string& from, const std::string& to) {
     ::utimensat(AT_FDCWD, to.c_str(), ts, 0);
 }
 
+// A copy of a program can be run as its original: each execute bit of the source is given to
+// the copy where the copy has the matching read bit (so the copy's own mode, and with it the
+// umask, still decides who may use it).
+int KeepExecuteBits(const std::string& from, const std::string& to) {
+    struct stat src, dst;
+    if (::stat(from.c_str(), &src) != 0 || ::stat(to.c_str(), &dst) != 0) return ErrorFromErrno(errno);
+    const mode_t exec = src.st_mode & 0111 & ((dst.st_mode & 0444) >> 2);
+    if ((dst.st_mode & exec) == exec) return 0;
+    return ::chmod(to.c_str(), (dst.st_mode & 07777) | exec) == 0 ? 0 : ErrorFromErrno(errno);
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -131,6 +142,7 @@ int CopyOne(const std::string& from, const std::string& to, bool verify) {
     std::string bytes;
     if (int err = HostRead(from, bytes)) return err;
     if (int err = HostWriteAtomic(to, bytes)) return err;
+    if (int err = KeepExecuteBits(from, to)) return err;
     KeepTime(from, to);
     ForgetAttributes(to);  // a copy is a new file: archive set
     if (verify) {

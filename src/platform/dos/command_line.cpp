@@ -14,6 +14,13 @@ CommandLine ParseCommandLine(const std::string& line) {
         while (i < n) {
             char c = line[i];
             if (c == '"') {
+                // Inside quotes a doubled quote stands for one: no character of a quoted path
+                // can end its quoting (see Quoted).
+                if (quoted && i + 1 < n && line[i + 1] == '"') {
+                    w += c;
+                    i += 2;
+                    continue;
+                }
                 quoted = !quoted;
                 ++i;
                 continue;
@@ -52,6 +59,12 @@ CommandLine ParseCommandLine(const std::string& line) {
         cl.words.push_back(word(true));
     }
     return cl;
+}
+
+std::string Quoted(const std::string& dos_path) {
+    std::string out = "\"";
+    for (char c : dos_path) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
 }
 
 bool IsNulDevice(const std::string& name) {

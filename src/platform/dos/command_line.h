@@ -1,6 +1,6 @@
 // Splitting a command line into words and redirections, as the command processor does: blanks
-// separate words, double quotes group them, "> file", ">> file" and "< file" redirect (also
-// written without blanks, ">NUL").
+// separate words, double quotes group them (a doubled quote inside them is one quote), "> file",
+// ">> file" and "< file" redirect (also written without blanks, ">NUL").
 #pragma once
 
 #include <string>

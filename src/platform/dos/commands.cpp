@@ -1,7 +1,9 @@
 // The command processor stand-in: DIR, COPY, XCOPY, LABEL, DEL, REN, TYPE, CD, MD, RD, ECHO and
 // drive changes run in-process with their output redirected as asked; anything else is handed
 // to process.cpp as a child process. In-process commands report their failures as messages in
-// their output, as the DOS commands do, never through the error sink.
+// their output, as the DOS commands do, never through the error sink. Only a redirection target
+// that cannot be written is reported there: that is the command processor's own failure, and a
+// caller must not take an old or missing file for the command's output.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +25,9 @@ namespace {
 
 // Writes the output of an in-process command to its redirection target. Output that is not
 // redirected lands on the program's screen while the kit runs it, as the DOS commands wrote
-// into the text screen; with the terminal handed over it goes to stdout.
-void Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
+// into the text screen; with the terminal handed over it goes to stdout. False when the output
+// could not be written to its file or printer (the error went to the sink).
+bool Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
     if ((cl.out.empty() || cp437::Upper(cl.out) == "CON") && !interactive && kit::State().initialised) {
         std::size_t pos = 0;
         while (pos < out.size()) {
@@ -37,28 +40,24 @@ void Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
                 kit::PrintLine(line, 7);
             pos = e == std::string::npos ? out.size() : e + 1;
         }
-        return;
+        return true;
     }
     if (cl.out.empty() || cp437::Upper(cl.out) == "CON") {
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);
-        return;
+        return true;
     }
-    if (IsNulDevice(cl.out)) return;
+    if (IsNulDevice(cl.out)) return true;
     std::string u = cp437::Upper(cl.out);
     if (u == "PRN" || u == "LPT1" || u == "LPT2" || u == "LPT3" || u == "LPT1:" || u == "LPT2:" ||
         u == "LPT3:") {
         int port = u == "PRN" ? 1 : u[3] - '0';
-        if (PrinterOpen(port)) {
-            PrinterWrite(out);
-            PrinterClose();
-        }
-        return;
+        if (!PrinterOpen(port)) return false;
+        const bool written = PrinterWrite(out);
+        PrinterClose();
+        return written;
     }
-    if (cl.append)
-        AppendFile(cl.out, out);
-    else
-        WriteCommandOutput(cl.out, out);
+    return cl.append ? AppendFile(cl.out, out) : WriteCommandOutput(cl.out, out);
 }
 
 using Builtin = int (*)(const Args&, std::string&);
@@ -125,9 +124,8 @@ int Execute(const std::string& line, bool interactive) {
         if (!cl.out.empty() && !cl.append && !IsNulDevice(cl.out) && u.rfind("DIR", 0) == 0)
             CreateEmpty(cl.out);
         int status = fn(a, out);
-        Deliver(cl, out, interactive);
         --st.quiet;
-        return status;
+        return Deliver(cl, out, interactive) ? status : -1;
     }
     return RunExternal(cl, false);
 }

@@ -62,6 +62,9 @@ void MapFatDrive(char letter, const std::string& image_or_device, int size_kb);
 // ---- Files ---------------------------------------------------------------------------------
 bool FileExists(const std::string& dos_path);  // silent
 bool DirExists(const std::string& dos_path);   // silent
+// A regular file (symbolic links followed): not a directory, FIFO or device, which opening or
+// writing could wait on for ever. Silent.
+bool IsRegularFile(const std::string& dos_path);
 // Opening for input, as BASIC's OPEN ... FOR INPUT: reports 53/76/71 when it fails.
 bool ProbeFile(const std::string& dos_path);
 long long FileLength(const std::string& dos_path);               // -1 and reports when missing
@@ -146,21 +149,30 @@ struct DirEntry {
     int year = 1980, month = 1, day = 1, hour = 0, minute = 0;
 };
 std::vector<DirEntry> ListDir(const std::string& dos_pattern);  // silent
+// Files that a DOS pattern would take but that no listing can name: host names that are no 8.3
+// names ("NINECHARS.TXT", "A.B.TXT", a name with a blank) and match the pattern with "*" taken
+// across dots, and names that differ from a listed one only in case. Hidden host names (leading
+// dot) and directories are left out. In host name order; silent, empty on a FAT drive.
+struct UnlistedFile {
+    std::string name;       // the host name in CP437
+    std::string listed_as;  // the listed name it differs from only in case; "" when it is no 8.3 name
+};
+std::vector<UnlistedFile> UnlistedFiles(const std::string& dos_pattern);
 
 // ---- Commands ------------------------------------------------------------------------------
 // Runs a command line through the command processor: DIR, COPY, XCOPY, LABEL, DEL, REN, TYPE,
 // CD, MD are done in-process (with "> file", ">> file" and ">NUL"); anything else runs as a
 // child process with DOS path arguments translated to host paths. The exit status is not
-// checked by the programs; it is returned for tests.
+// checked by the programs; it is returned for tests. An in-process command whose "> file"
+// cannot be written reports that error and returns -1.
 int RunCommand(const std::string& command_line);
 // The DOS error number an in-process command last met (XCOPY: the one it stopped on), 0 when
 // none; tells why a command whose status was not 0 failed.
 int LastCommandError();
 // A path as one word of a command line, in double quotes: a program directory on the host may
-// hold blanks, which would otherwise split it.
-inline std::string Quoted(const std::string& dos_path) {
-    return "\"" + dos_path + "\"";
-}
+// hold blanks, quotes, ">", "<", "|", "&" or ";". A quote in the path is doubled, which the
+// command line reads back as one, so no character of the path can end the quoting.
+std::string Quoted(const std::string& dos_path);
 // Child process with the terminal handed over (the caller suspends the console); an empty
 // command starts an interactive shell ($SHELL, else /bin/sh).
 int RunChild(const std::string& command_line);

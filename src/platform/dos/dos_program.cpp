@@ -46,7 +46,7 @@ bool IsMzFile(const std::string& host_path) {
 }
 
 bool DosboxArguments(const std::string& host_program, const std::vector<std::string>& words,
-                     std::vector<std::string>& argv) {
+                     std::vector<std::string>& argv, std::string& run_dir) {
     std::string dosbox;
     if (!FindOnPath("dosbox", dosbox)) return false;
     const std::string dir = HostDirName(host_program);
@@ -59,7 +59,8 @@ bool DosboxArguments(const std::string& host_program, const std::vector<std::str
         }
         command += " " + word;
     }
-    argv = {dosbox, "-c", "MOUNT C \"" + dir + "\"", "-c", "C:", "-c", command, "-c", "EXIT"};
+    argv = {dosbox, "-c", "MOUNT C .", "-c", "C:", "-c", command, "-c", "EXIT"};
+    run_dir = dir;
     return true;
 }
 

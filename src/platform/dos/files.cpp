@@ -261,12 +261,19 @@ bool KeptUnchanged(const std::string& host, const std::string& bytes) {
     return same;
 }
 
-// Writes the bytes into a file just made and closes it; mode (>= 0) sets its permission bits.
+// Writes the bytes into a file just made and closes it; owner (when given) sets its owner and
+// group, mode (>= 0) its permission bits (after the owner, whose change clears set-id bits).
 // Outside a batch it is flushed now (when the plan asks for it); in a batch its bytes go to the
 // disk at once, on the writeback thread, while the next files are made, so that the batch's one
 // flush at its end finds little left to write.
-int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bool faults, int mode) {
+int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bool faults, int mode,
+                 const struct stat* owner = nullptr) {
     int err = WriteAll(fd, bytes, plan.host, -1, faults);
+    struct stat made;
+    if (!err && owner && ::fstat(fd, &made) == 0 &&
+        (made.st_uid != owner->st_uid || made.st_gid != owner->st_gid) &&
+        ::fchown(fd, owner->st_uid, owner->st_gid) != 0)
+        err = ErrorFromErrno(errno);
     if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
     if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
     if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
@@ -276,8 +283,10 @@ int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bo
 
 // The write itself: only system calls, so it may run on any thread when faults is false (the
 // injected write faults are process state of the program's thread).
-// kept: set when the file already held the bytes.
-int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, bool* kept = nullptr) {
+// kept: set when the file already held the bytes. keep_owner: the file beside the old one gets
+// the old one's owner and group too, or is not put in its place.
+int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, bool* kept = nullptr,
+                  bool keep_owner = false) {
     const std::string& host = plan.host;
     // An injected fault must meet a real write.
     if (plan.exists && !(faults && FaultPending(host)) && KeptUnchanged(host, bytes)) {
@@ -304,9 +313,11 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
     std::string tmpl = HostJoin(plan.dir, "." + HostBaseName(host) + ".XXXXXX");
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
+    struct stat old;
+    if (keep_owner && ::stat(host.c_str(), &old) != 0) return ErrorFromErrno(errno);
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return ErrorFromErrno(errno);
-    int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode));
+    int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode), keep_owner ? &old : nullptr);
     if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) ::unlink(name.data());
     return err;
@@ -314,14 +325,35 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
 
 }  // namespace
 
-int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
+namespace {
+
+int WriteWhole(const std::string& host_in, const std::string& bytes, bool flush, bool keep_owner) {
     PreparedWrite plan;
     if (int err = PlanWrite(host_in, static_cast<long long>(bytes.size()), flush, plan)) return err;
     bool kept = false;
-    const int err = CarryOutWrite(plan, bytes, true, &kept);
+    const int err = CarryOutWrite(plan, bytes, true, &kept, keep_owner);
     NoteHostChange(plan.host);
     if (err || kept) return err;  // a kept file's directory did not change
     return FinishWrite(plan.dir, plan.flush, plan.batch);
+}
+
+// A running program's file cannot be opened for writing (ETXTBSY): the patched copy of the
+// whole file goes beside it and is renamed over it, with its mode and owner, and a symbolic
+// link is followed to the file it names. The running program keeps the old file.
+int PatchBeside(const std::string& host, long long pos, const std::string& bytes) {
+    const std::string real = RealTarget(host);
+    std::string content;
+    if (int err = HostRead(real, content)) return err;
+    const auto at = static_cast<std::size_t>(pos - 1);
+    if (content.size() < at + bytes.size()) content.resize(at + bytes.size(), '\0');
+    content.replace(at, bytes.size(), bytes);
+    return WriteWhole(real, content, true, true);
+}
+
+}  // namespace
+
+int HostWriteAtomic(const std::string& host_in, const std::string& bytes, bool flush) {
+    return WriteWhole(host_in, bytes, flush, false);
 }
 
 PreparedWrite PrepareWrite(const FileRef& file) {
@@ -389,6 +421,13 @@ bool DirExists(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
+}
+
+bool IsRegularFile(const std::string& dos_path) {
+    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    std::string host;
+    struct stat sb;
+    return StatDosPath(dos_path, host, sb) && S_ISREG(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
@@ -646,6 +685,11 @@ bool WriteAt(const std::string& dos_path, long long pos, const std::string& byte
         return false;
     }
     int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ETXTBSY) {
+        err = PatchBeside(host, pos, bytes);
+        if (err) Fail(err);
+        return err == 0;
+    }
     if (fd < 0) {
         Fail(ErrorFromErrno(errno));
         return false;

@@ -9,13 +9,55 @@
 #include <algorithm>
 #include <ctime>
 #include <set>
+#include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {
 
-int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host) {
+namespace {
+
+// text against a glob ('*' any run of characters, dots included; '?' one character).
+bool Glob(std::string_view pat, std::string_view text) {
+    std::size_t p = 0, t = 0, star = std::string_view::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pat.size() && (pat[p] == '?' || pat[p] == text[t])) {
+            ++p;
+            ++t;
+        } else if (p < pat.size() && pat[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == '*') ++p;
+    return p == pat.size();
+}
+
+// A name that has no 8.3 form against a DOS pattern: name and extension (after the last dot)
+// each against their part of the pattern, as WildMatch splits it, with '*' reaching across dots.
+bool LooseMatch(const std::string& pattern, const std::string& name) {
+    const std::string pat = cp437::Upper(pattern), upper = cp437::Upper(name);
+    const std::size_t pd = pat.rfind('.'), nd = upper.rfind('.');
+    const std::string pn = pat.substr(0, pd);
+    const std::string pe = pd != std::string::npos              ? pat.substr(pd + 1)
+                           : pat.find('*') != std::string::npos ? "*"
+                                                                : "";
+    const std::string nn = upper.substr(0, nd);
+    const std::string ne = nd == std::string::npos ? "" : upper.substr(nd + 1);
+    return Glob(pn, nn) && Glob(pe, ne);
+}
+
+}  // namespace
+
+int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host,
+             std::vector<UnlistedFile>* unlisted) {
     out.clear();
     std::string dir, name;
     SplitListPattern(dos_pattern, dir, name);
@@ -31,10 +73,18 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     std::set<std::string> seen;
     for (const auto& n : names) {
         std::string s = ShortName(n);
-        if (s.empty() || !WildMatch(name, s) || seen.count(s)) continue;
+        const bool listable = !s.empty() && WildMatch(name, s);
+        if (!listable && !(unlisted && s.empty() && n[0] != '.' && LooseMatch(name, DosNameSpelling(n))))
+            continue;
         std::string host = HostJoin(host_dir, n);
         struct stat sb;
         if (::stat(host.c_str(), &sb) != 0) continue;
+        if (!listable || seen.count(s)) {
+            // Left out of the listing: no 8.3 name, or the same 8.3 name as a listed one.
+            if (unlisted && !S_ISDIR(sb.st_mode))
+                unlisted->push_back({DosNameSpelling(n), s.empty() ? std::string() : s});
+            continue;
+        }
         seen.insert(s);
         HostEntry h;
         h.host = host;
@@ -54,6 +104,14 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     std::sort(out.begin(), out.end(),
               [](const HostEntry& a, const HostEntry& b) { return a.entry.name < b.entry.name; });
     return 0;
+}
+
+std::vector<UnlistedFile> UnlistedFiles(const std::string& dos_pattern) {
+    std::vector<UnlistedFile> unlisted;
+    if (OnFatDrive(dos_pattern)) return unlisted;  // a FAT disk holds 8.3 names only
+    std::vector<HostEntry> hosts;
+    ListHost(dos_pattern, hosts, nullptr, &unlisted);
+    return unlisted;
 }
 
 std::vector<DirEntry> ListDir(const std::string& dos_pattern) {

@@ -14,7 +14,9 @@ struct HostEntry {
 };
 
 // Entries of a DOS pattern (a directory alone means all its files); returns 0 or the DOS
-// error of the directory part. dir_host receives the host directory searched.
-int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host);
+// error of the directory part. dir_host receives the host directory searched; unlisted, when
+// given, the files the listing leaves out (see UnlistedFiles).
+int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::string* dir_host,
+             std::vector<UnlistedFile>* unlisted = nullptr);
 
 }  // namespace dos

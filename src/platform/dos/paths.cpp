@@ -408,6 +408,10 @@ bool HasWildcards(const std::string& s) {
     return s.find_first_of("*?") != std::string::npos;
 }
 
+std::string DosNameSpelling(const std::string& host_name) {
+    return DosSpelling(host_name);
+}
+
 std::string ShortName(const std::string& host_name) {
     if (host_name.empty() || host_name[0] == '.') return "";
     std::string n = DosSpelling(host_name);

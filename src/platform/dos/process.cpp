@@ -114,8 +114,8 @@ int RunBatch(const std::string& host) {
 // A DOS program goes to DOSBox: args becomes its argument vector. Without DOSBox the message
 // says what is missing (on the terminal, waiting for Enter there, or in the redirection file).
 bool RunsInDosbox(const std::string& program, const CommandLine& cl, bool replace,
-                  std::vector<std::string>& args) {
-    if (DosboxArguments(program, cl.words, args)) return true;
+                  std::vector<std::string>& args, std::string& run_dir) {
+    if (DosboxArguments(program, cl.words, args, run_dir)) return true;
     const std::string msg = DosboxMissingText(program);
     if (!cl.out.empty()) {
         if (!IsNulDevice(cl.out)) {
@@ -182,26 +182,27 @@ int RunExternal(const CommandLine& cl, bool replace) {
         else
             args.push_back(w);
     }
-    if (IsMzFile(program) && !RunsInDosbox(program, cl, replace, args)) return replace ? -1 : 127;
+    std::string run_dir;  // where DOSBox must start: it mounts its working directory
+    if (IsMzFile(program) && !RunsInDosbox(program, cl, replace, args, run_dir)) return replace ? -1 : 127;
     program = args[0];  // dosbox for a DOS program
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::string dir = CurrentHostDir();
+    const std::string dir = run_dir.empty() ? CurrentHostDir() : run_dir;
 
     int out_fd = -1, in_fd = -1;
     if (!cl.out.empty()) out_fd = OpenRedirect(cl.out, true, cl.append);
     if (!cl.in.empty()) in_fd = OpenRedirect(cl.in, false, false);
+    // False only when DOSBox could not start in the directory it mounts.
     auto child_setup = [&]() {
-        if (::chdir(dir.c_str()) != 0) {
-        }
+        if (::chdir(dir.c_str()) != 0 && !run_dir.empty()) return false;
         if (out_fd >= 0) ::dup2(out_fd, 1);
         if (in_fd >= 0) ::dup2(in_fd, 0);
+        return true;
     };
     if (replace) {
         std::fflush(nullptr);
-        child_setup();
-        ::execv(program.c_str(), argv.data());
+        if (child_setup()) ::execv(program.c_str(), argv.data());
         Fail(ErrorFromErrno(errno));
         return -1;
     }
@@ -216,8 +217,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
     if (pid == 0) {
         ::sigaction(SIGINT, &old_int, nullptr);
         ::sigaction(SIGQUIT, &old_quit, nullptr);
-        child_setup();
-        ::execv(program.c_str(), argv.data());
+        if (child_setup()) ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     int status = -1;

@@ -77,6 +77,8 @@ std::string HostJoin(const std::string& dir, const std::string& name);
 char DriveOfHost(const std::string& host);
 // DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3.
 std::string ShortName(const std::string& host_name);
+// A host file name in CP437 as it is spelled (UTF-8 converted; raw bytes when it is not UTF-8).
+std::string DosNameSpelling(const std::string& host_name);
 // Splits a DOS pattern into its directory part (with trailing "\" or drive) and name part.
 void SplitDosPath(const std::string& dos_path, std::string& dir, std::string& name);
 // The same for a listing: a directory alone stands for all its entries ("*.*"), as does a
