@@ -12,12 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/dos_error.h"
+
 namespace dos {
 
 // ---- Errors --------------------------------------------------------------------------------
 using ErrorSink = void (*)(int dos_error);
 void SetErrorSink(ErrorSink sink);   // nullptr: errors are only remembered
 void Report(int dos_error);          // hands an error to the sink
+inline void Report(DosError e) {
+    Report(Number(e));
+}
 int LastError();                     // number of the last reported error, 0 if none
 int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 61, EACCES 75,
                                      // EROFS 70, EIO 57, ...

@@ -136,5 +136,8 @@ void MoveAttributes(const std::string& from_host, const std::string& to_host);
 
 // Reports through the sink unless an in-process command runs.
 void Fail(int dos_error);
+inline void Fail(DosError e) {
+    Fail(Number(e));
+}
 
 }  // namespace dos
