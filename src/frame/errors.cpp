@@ -28,15 +28,23 @@ std::string Explanation(int error_number) {
 void ShowErrorBox(int error_number) {
     auto& f = F();
     std::string text = f.ErrorText.empty() ? Explanation(error_number) : f.ErrorText;
+    // A file the error is about is named on two more lines.
+    const std::string file = dos::ErrorFile();
+    std::string named;
+    int width = static_cast<int>(text.size());
+    if (!file.empty()) {
+        named = "0" + file + "|0" + NotAFileText() + "|0|";
+        width = std::max({width, static_cast<int>(file.size()), static_cast<int>(NotAFileText().size())});
+    }
     kit::Bell();
     // A caller may have prepared its own next box; the error box must not take that over.
     auto& b = Boxes();
     std::string text_before = b.BoxText, title_before = b.BoxTitle, buttons_before = b.BoxButtons;
     int colour_before = f.TextColour;
-    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + "|0|";
+    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + "|0|" + named;
     b.BoxTitle.clear();
     b.BoxButtons = "1";
-    OpenBox(0, 0, 7, std::max(40, static_cast<int>(text.size()) + 4), 0x4E, 6);
+    OpenBox(0, 0, 7, std::min(80, std::max(40, width + 4)), 0x4E, 6);
     b.BoxText = text_before;
     b.BoxTitle = title_before;
     b.BoxButtons = buttons_before;
@@ -45,6 +53,12 @@ void ShowErrorBox(int error_number) {
 }
 
 }  // namespace
+
+const std::string& NotAFileText() {
+    static const std::string german = "IST KEINE GEWÖHNLICHE DATEI (FIFO/GERÄT): NICHT GELESEN"_cp;
+    static const std::string english = "IS NO REGULAR FILE (FIFO/DEVICE): NOT READ";
+    return F().Language == 1 ? english : german;
+}
 
 void RaiseError(int error_number) {
     auto& f = F();

@@ -3,6 +3,8 @@
 // Either way the caller goes on with its next statement.
 #pragma once
 
+#include <string>
+
 namespace frame {
 
 void RaiseError(int error_number);
@@ -12,5 +14,7 @@ void ArmTrap();
 bool TrapCaught();
 // Installs RaiseError as the DOS services' error sink.
 void InstallErrorTrap();
+// What is said after the name of a file that was not read because it is no regular file.
+const std::string& NotAFileText();
 
 }  // namespace frame

@@ -17,6 +17,28 @@
 #include "platform/dos/state.h"
 
 namespace dos {
+
+int OpenRegular(const std::string& host, int& fd, bool directories) {
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return ErrorFromErrno(errno);
+    struct stat sb {};
+    int err = ::fstat(fd, &sb) != 0 ? ErrorFromErrno(errno) : 0;
+    if (!err && S_ISDIR(sb.st_mode) && !directories) err = 75;
+    // A FIFO, a device or a socket is no data: it may never end (/dev/zero) or never come.
+    if (!err && !S_ISDIR(sb.st_mode) && !S_ISREG(sb.st_mode)) err = kNotAFile;
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = ErrorFromErrno(errno);
+    if (err) {
+        ::close(fd);
+        fd = -1;
+    }
+    return err;
+}
+
+std::string ErrorFile() {
+    return State().error_file;
+}
+
 namespace {
 
 bool StatPath(const std::string& p, struct stat& sb) {
@@ -113,12 +135,25 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
     return 0;
 }
 
+// Reports an error about the named file: the error box names it.
+void FailOn(const std::string& dos_path, int dos_error) {
+    State().error_file = dos_path;
+    Fail(dos_error);
+    State().error_file.clear();
+}
+
 // Resolves a DOS path and opens the file for reading: the descriptor, or -1 after the error
 // went to the error sink.
 int OpenForReading(const std::string& dos_path, std::string& host) {
     if (ResolveOrFail(dos_path, host)) return -1;
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail(ErrorFromErrno(errno));
+    int fd = -1;
+    if (int err = OpenRegular(host, fd, true)) {
+        if (err == kNotAFile)
+            FailOn(dos_path, err);
+        else
+            Fail(err);
+        return -1;
+    }
     return fd;
 }
 
@@ -176,17 +211,13 @@ long long HostUsed(const std::string& dir) {
 }
 
 int HostRead(const std::string& host, std::string& bytes) {
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    int fd = -1;
+    if (int err = OpenRegular(host, fd, false)) {
         bytes.clear();
-        return ErrorFromErrno(errno);
+        return err;
     }
     struct stat sb {};
-    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
-        ::close(fd);
-        bytes.clear();
-        return 75;
-    }
+    ::fstat(fd, &sb);
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
@@ -236,8 +267,8 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
 // rewrite renews it (so its archive attribute shows the write). A write that changes nothing
 // (the settings saved at every start) so needs no new file, no flush and no rename.
 bool KeptUnchanged(const std::string& host, const std::string& bytes) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    int fd = -1;
+    if (OpenRegular(host, fd, false) != 0) return false;
     struct stat sb;
     bool same =
         ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && static_cast<std::size_t>(sb.st_size) == bytes.size();
@@ -411,6 +442,10 @@ long long FileLength(const std::string& dos_path) {
         Fail(75);
         return -1;
     }
+    if (!S_ISREG(sb.st_mode)) {
+        FailOn(dos_path, kNotAFile);
+        return -1;
+    }
     return sb.st_size;
 }
 
@@ -422,6 +457,15 @@ bool Succeeded(int err) {
     return err == 0;
 }
 
+// The same for a read of the named file; a file that is no data is named in the report.
+bool ReadSucceeded(const std::string& dos_path, int err) {
+    if (err == kNotAFile) {
+        FailOn(dos_path, err);
+        return false;
+    }
+    return Succeeded(err);
+}
+
 }  // namespace
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
@@ -431,7 +475,7 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
         bytes.clear();
         return false;
     }
-    return Succeeded(HostRead(host, bytes));
+    return ReadSucceeded(dos_path, HostRead(host, bytes));
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
@@ -463,7 +507,7 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
 
 bool ReadFile(const FileRef& file, std::string& bytes) {
     if (file.host.empty()) return ReadFile(file.dos_path, bytes);
-    return Succeeded(HostRead(file.host, bytes));
+    return ReadSucceeded(file.dos_path, HostRead(file.host, bytes));
 }
 
 int ReadFileSilently(const FileRef& file, std::string& bytes) {

@@ -47,6 +47,8 @@ struct DosState {
     WriteFault fault;
     int printer_fd = -1;   // open printer port
     int printer_pid = -1;  // its command, when the port is a pipe
+    // DOS path of the file the error being reported is about (ErrorFile).
+    std::string error_file;
 };
 
 DosState& State();
@@ -97,6 +99,9 @@ void ForgetHostPaths();
 
 // ---- Files (files.cpp) -------------------------------------------------------------------------
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
+// Opens a regular file (or, with directories, a directory) for reading without waiting: a FIFO,
+// a device or a link to one gives kNotAFile.
+int OpenRegular(const std::string& host, int& fd, bool directories);
 int HostRead(const std::string& host, std::string& bytes);
 // flush false: the new file replaces the old one completely, but neither is flushed to disk.
 int HostWriteAtomic(const std::string& host, const std::string& bytes, bool flush = true);
