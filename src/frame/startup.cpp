@@ -31,6 +31,8 @@ std::string RawTail(int argc, char** argv) {
     return tail;
 }
 
+}  // namespace
+
 // Steps 13 and 14: the data file must exist (except in the colour editor); its bytes go to the
 // field reader, which each program empties in its own way.
 void ReadDataFile() {
@@ -65,8 +67,6 @@ void ReadDataFile() {
             break;
     }
 }
-
-}  // namespace
 
 std::string CommandLineFrom(const std::string& tail) {
     std::string out;

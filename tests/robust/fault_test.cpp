@@ -130,7 +130,8 @@ std::vector<FaultCase> Cases() {
                          t.PutSample("TINTORAX.VLX");
                          colours::ResetEditor();
                          colours::Ed().Marker = kMarker;
-                         colours::TakeDataFile(RobustTest::Sample("TINTORAX.VLX"), Block('c'));
+                         colours::Ed().DataFileWhole =
+                             colours::TakeDataFile(RobustTest::Sample("TINTORAX.VLX"), Block('c'));
                          colours::Ed().Settings = {7, 25, 2, 2, 2, 2};
                          frame::F().ProgramName = kMarker;
                          frame::F().ColourBlock = Block('c');
