@@ -19,6 +19,7 @@
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/state.h"
@@ -168,7 +169,9 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     frame::F().ErrorTrap = 0;  // failures of this run show the error box
 
     frame::OpenBox(0, 0, kBoxHeight, kBoxWidth, kBoxColour, 2);
-    if (mask.empty() || MaskFromArgument(mask) != mask) {
+    if (frame::F().CatalogInUse) {
+        frame::PrintBoxLine(4, 2, kRefusedColour, frame::InUseText());
+    } else if (mask.empty() || MaskFromArgument(mask) != mask) {
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {
         frame::PrintBoxLine(2, 2, kNoteColour, T(kDirText));

@@ -12,6 +12,7 @@
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
+#include "frame/catalog_use.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
 #include "frame/state.h"
@@ -54,7 +55,7 @@ void ApplyStartLines() {
 }
 
 void SaveSettings() {
-    if (frame::RunsFromFloppy()) return;
+    if (frame::SavesNothing()) return;
     const auto& f = frame::F();
     const std::string name = f.ProgramName + ".VLX";
     if (!dos::FileExists(f.ProgramDir + name) || Ed().DataFileWhole) {

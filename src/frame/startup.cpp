@@ -6,12 +6,16 @@
 #include <array>
 
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/messages.h"
+#include "frame/usage.h"
 #include "platform/cp437.h"
+#include "platform/dos/catalog_lock.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/temp_files.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -29,6 +33,14 @@ std::string RawTail(int argc, char** argv) {
         tail += argv[i];
     }
     return tail;
+}
+
+// What every end of a run does: the temporary files still there go, the catalog is free
+// again, the terminal is given back.
+void EndRun() {
+    dos::RemoveTempFiles();
+    dos::ReleaseCatalogLock();
+    kit::KitShutdown();
 }
 
 }  // namespace
@@ -111,6 +123,7 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 5: directories.
     dos::Init(argc > 0 ? argv[0] : "");
+    dos::SetTempTag(CommandName(program, colour_block));
     f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
     f.ProgramDir = kit::GetProgramDir();
 
@@ -144,6 +157,9 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 15: tables.
     FillMessages();
+
+    // The catalog's lock: one instance of the program writes it at a time.
+    TakeCatalog(CommandName(program, colour_block));
 }
 
 int RunProgram(Program program, int argc, char** argv, const volatile unsigned char* colour_block,
@@ -158,10 +174,10 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
     } catch (const ProgramExit& e) {
         status = e.status;
     } catch (...) {
-        kit::KitShutdown();
+        EndRun();
         throw;
     }
-    kit::KitShutdown();
+    EndRun();
     return status;
 }
 

@@ -4,6 +4,7 @@
 // there and keeps its length when columns are written.
 #include <string_view>
 
+#include "frame/catalog_use.h"
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -79,7 +80,7 @@ void BackupMenuFile() {
     // Copied (from the bytes LoadMenuFile read) rather than renamed, so that RIGON.INI stays in
     // place until its normalised form has been written completely. Without a RIGON.INI read the
     // last backup is kept.
-    if (frame::RunsFromFloppy() || !S().MenuLoaded) return;
+    if (frame::SavesNothing() || !S().MenuLoaded) return;
     // A backup that cannot be written says so (the trap is left idle): the last backup then
     // stays as it was.
     frame::F().ErrorTrap = 0;
@@ -137,7 +138,7 @@ void TestMenuFile() {
 
 void SaveMenuFile() {
     SetupState& s = S();
-    if (frame::RunsFromFloppy() || !s.MenuLoaded) return;
+    if (frame::SavesNothing() || !s.MenuLoaded) return;
     std::string out;
     for (int i = 1; i <= s.MenuLineCount; ++i) out += frame::TrimRight(s.MenuLines[i]) + "\r\n";
     dos::WriteFile(SetupPath("RIGON.INI"), out);

@@ -97,7 +97,7 @@ std::vector<FaultCase> Cases() {
                      [] { catbuild::ConvertDescriptions(2, "DISK00*", 0); },
                      ""});
     cases.push_back({"TALLIMAX.TXT",
-                     "TALLIMAX.$$$",
+                     "TALLIMAX.TXT",
                      {"TALLIMAX.BAK"},
                      [](RobustTest& t) {
                          for (const char* n : {"DISK0001.TXT", "DISK0002.TXT", "ARTIKEL.TXT"})

@@ -166,7 +166,8 @@ bool FaultPending(const std::string& host_path) {
     const WriteFault& f = State().fault;
     if (f.count <= 0 || f.error == 0) return false;
     if (f.name.empty()) return true;
-    std::string base = host_path.substr(host_path.find_last_of('/') + 1);
+    // A temporary file of this program stands for the file it is written for.
+    std::string base = NameBehindTemp(host_path.substr(host_path.find_last_of('/') + 1));
     for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return base == f.name;
 }
@@ -324,14 +325,13 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
-    std::string tmpl = HostJoin(plan.dir, "." + HostBaseName(host) + ".XXXXXX");
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name;
+    int fd = MakeTempFile(host, name);
     if (fd < 0) return ErrorFromErrno(errno);
     int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode));
-    if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
-    if (err) ::unlink(name.data());
+    if (!err && ::rename(name.c_str(), host.c_str()) != 0) err = ErrorFromErrno(errno);
+    if (err) ::unlink(name.c_str());
+    DropTempHost(name);
     return err;
 }
 
@@ -367,8 +367,8 @@ void CompleteWrite(const PreparedWrite& plan) {
 }
 
 int HostWritePlain(const std::string& host, const std::string& bytes) {
-    std::string tmp = host + ".new";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string tmp;
+    int fd = MakeTempFile(host, tmp);
     if (fd < 0) return ErrorFromErrno(errno);
     bool ok =
         ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
@@ -378,10 +378,9 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         ok = false;
         e = errno;
     }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return ErrorFromErrno(e);
-    }
+    if (!ok) ::unlink(tmp.c_str());
+    DropTempHost(tmp);
+    if (!ok) return ErrorFromErrno(e);
     NoteHostChange(host);
     return 0;
 }

@@ -140,4 +140,15 @@ void MoveAttributes(const std::string& from_host, const std::string& to_host);
 // Reports through the sink unless an in-process command runs.
 void Fail(int dos_error);
 
+// ---- Temporary files (temp_files.cpp) ----------------------------------------------------------
+// The mkstemp template of a temporary file beside the host file: ".NAME.tag-XXXXXX".
+std::string TempTemplate(const std::string& host);
+// Makes a temporary file beside host and notes it: the descriptor and its name, or -1 (errno).
+int MakeTempFile(const std::string& host, std::string& temp_host);
+void NoteTempHost(const std::string& host);
+// The name of the file a temporary file of this program stands in for ("TALLIMAX.TXT" for
+// ".TALLIMAX.TXT.tallimax-k3Xa9Q"); any other name as it is.
+std::string NameBehindTemp(const std::string& name);
+void DropTempHost(const std::string& host);
+
 }  // namespace dos
