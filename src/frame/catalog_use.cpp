@@ -17,6 +17,7 @@ namespace frame {
 namespace {
 
 constexpr int kPollMs = 250;
+std::string g_program = "RIGON";  // the program the catalog's texts name
 
 bool English() {
     return F().Language == 1;
@@ -91,6 +92,7 @@ bool WaitForLock(const std::string& name) {
 void TakeCatalog(const std::string& name) {
     auto& f = F();
     f.CatalogInUse = false;
+    g_program = Upper(name);
     const int holder = dos::TakeCatalogLock(name);
     if (holder != 0) {
         // Whatever ends the program from here on (a quit key, the end of input) writes nothing.
@@ -105,10 +107,10 @@ bool SavesNothing() {
 }
 
 const std::string& InUseText() {
-    static const std::string german =
-        "Der Katalog wird von einem anderen Programm benutzt: nichts gespeichert";
-    static const std::string english = "The catalog is in use by another instance: nothing saved";
-    return English() ? english : german;
+    static std::string text;
+    text = English() ? "The catalog is in use by another " + g_program + ": nothing saved"
+                     : "Der Katalog wird von einem anderen " + g_program + " benutzt: nichts gespeichert";
+    return text;
 }
 
 bool RefusedInUse() {

@@ -28,7 +28,7 @@ e2e_check "and goes on to the main menu" e2e_wait_for "Feierabend"
 e2e_type "E"
 e2e_wait_for "ABBRUCH DER EINRICHTUNG" >/dev/null
 e2e_type "1"
-e2e_check "the set-up run is refused" e2e_wait_for "von einem anderen Programm benutzt: nichts gespeichert"
+e2e_check "the set-up run is refused" e2e_wait_for "von einem anderen RIGON benutzt: nichts gespeichert"
 e2e_keys Escape
 e2e_wait_for "Feierabend" >/dev/null
 e2e_type "P"
@@ -77,7 +77,7 @@ dir=$(e2e_sample_copy rigon)
 first_rigon "$dir" "erster" 5
 before=$(ls -l --time-style=full-iso "$dir/KAT" 2>/dev/null; cat "$dir"/KAT/* 2>/dev/null | cksum)
 out=$(cd "$dir" && printf 'n\r' | timeout 20 ./rigon 'DISK*' /SG 2>&1)
-e2e_check "the unattended run says why" grep -q "von einem anderen Programm benutzt" <<<"$out"
+e2e_check "the unattended run says why" grep -q "von einem anderen RIGON benutzt" <<<"$out"
 e2e_check "and converts nothing" test "$before" = "$(ls -l --time-style=full-iso "$dir/KAT" 2>/dev/null; cat "$dir"/KAT/* 2>/dev/null | cksum)"
 wait "$first_pid"
 
