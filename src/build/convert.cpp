@@ -20,6 +20,7 @@
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -187,7 +188,10 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     bool all_converted = true;
 
     frame::OpenBox(0, 0, kBoxHeight, kBoxWidth, kBoxColour, 2);
-    if (mask.empty() || MaskFromArgument(mask) != mask) {
+    if (frame::F().CatalogInUse) {
+        all_converted = false;  // another instance writes this catalog: nothing converted
+        frame::PrintBoxLine(4, 2, kRefusedColour, frame::InUseText());
+    } else if (mask.empty() || MaskFromArgument(mask) != mask) {
         all_converted = false;
         frame::PrintBoxLine(4, 2, kRefusedColour, T(kRefusedText));
     } else {

@@ -37,7 +37,7 @@ Texts BuiltIn() {
 
 }  // namespace
 
-void TakeDataFile(const std::string& bytes, const std::string& own_block) {
+bool TakeDataFile(const std::string& bytes, const std::string& own_block) {
     auto& ed = Ed();
     Texts t = BuiltIn();
     std::size_t pos = 0;
@@ -71,6 +71,8 @@ void TakeDataFile(const std::string& bytes, const std::string& own_block) {
                                             &ed.ElementMenu, &ed.ShadowMenu, &ed.SideMenu,
                                             &ed.WidthMenu,   &ed.ColourMenu, &ed.InfoMenu};
     for (int i = 0; i < kTextCount; ++i) *menus[i] = t[i];
+    // Whole: every field in its place, the default block with its end mark included.
+    return ok && bytes.size() > pos + kBlockSize && bytes[pos + kBlockSize] == kEnd;
 }
 
 std::string BuildDataFile(const std::string& default_block) {

@@ -17,8 +17,9 @@ namespace colours {
 
 // Fills Ed()'s settings, menu texts and default block from the data file's bytes. Missing or
 // damaged parts keep the built-in texts, and a default block that is not a complete block with
-// the editor's marker is replaced by own_block.
-void TakeDataFile(const std::string& bytes, const std::string& own_block);
+// the editor's marker is replaced by own_block. True when the bytes are a whole data file, the
+// only kind whose first twelve bytes may be written over with the settings.
+bool TakeDataFile(const std::string& bytes, const std::string& own_block);
 
 // The data file's bytes from the built-in texts, the given settings and default block.
 std::string BuildDataFile(const std::string& default_block);

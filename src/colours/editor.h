@@ -21,6 +21,8 @@ struct EditorState {
     std::string DefaultBlock;  // 53 bytes from the data file
     int ShadowSide = 0, ShadowWidth = 0, ShadowAttr = 0;  // bytes 51-53
     std::array<int, 6> Settings{1, 25, 1, 1, 1, 1};
+    // The data file was read whole: only then do the settings go back into it.
+    bool DataFileWhole = false;
     int CurrentElement = 1;  // 1-7
     // The menu texts of the data file.
     std::string BarText, FileMenu, SetMenu, ElementMenu, ShadowMenu, SideMenu, WidthMenu, ColourMenu;

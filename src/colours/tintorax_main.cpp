@@ -12,10 +12,12 @@
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
+#include "frame/catalog_use.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 
 namespace colours {
@@ -53,10 +55,18 @@ void ApplyStartLines() {
 }
 
 void SaveSettings() {
-    if (frame::RunsFromFloppy()) return;
+    if (frame::SavesNothing()) return;
     const auto& f = frame::F();
-    if (!WriteAt(f.ProgramDir + f.ProgramName + ".VLX", 1, SettingsBytes()))
-        WarningBox("Die Einstellungen wurden nicht gespeichert !!!"_cp);
+    const std::string name = f.ProgramName + ".VLX";
+    if (!dos::FileExists(f.ProgramDir + name) || Ed().DataFileWhole) {
+        if (!WriteAt(f.ProgramDir + name, 1, SettingsBytes()))
+            WarningBox("Die Einstellungen wurden nicht gespeichert !!!"_cp);
+        return;
+    }
+    // A data file that was not read whole is kept as it is: its first bytes may be texts.
+    WarningBox(f.Language == 1
+                   ? "The settings were not saved: " + name + " is damaged !!!"
+                   : "Die Einstellungen wurden nicht gespeichert: "_cp + name + " ist beschädigt !!!"_cp);
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ void StartEditor() {
     frame::ResetMenu();
     const std::string own = f.ColourBlock;
     Ed().Marker = std::string(own.data(), own.size() < 8 ? own.size() : 8);
-    TakeDataFile(f.FieldBuffer, own);
+    Ed().DataFileWhole = TakeDataFile(f.FieldBuffer, own);
     f.FieldBuffer.clear();
     f.FieldSeparator.assign(1, '|');
     TakeShadows();

@@ -22,6 +22,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/temp_files.h"
 #include "platform/dos/work_ahead.h"
 #include "screenkit/kit.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kBadFileName = 64;
 const std::string kCrLf = "\r\n";
-const std::string kNewResultFile = "TALLIMAX.$$$";  // the result while it is written
 
 std::string InProgramDir(const std::string& name) {
     return frame::F().ProgramDir + name;
@@ -260,20 +260,18 @@ void RunFilter(char kind) {
     kit::Locate(1, 1);
 
     const std::string listing = InProgramDir(kListingFile);
+    dos::NoteTempFile(listing);  // removed at the end of the run, however it ends
     if (dos::RunCommand("DIR " + dos::Quoted(f.ProgramDir + "TXT\\*.TXT") + " > " + dos::Quoted(listing)) <
         0) {
         // The listing could not be written (its error box has shown the cause): no run, and
         // the old result and its backup stay as they were.
+        dos::DropTempFile(listing);
         f.TextColour = 7;
         return;
     }
 
-    const std::string fresh = InProgramDir(kNewResultFile);
-    // An empty append probes the new file (its error is caught) without a flush.
-    frame::ArmTrap();
-    dos::AppendFile(fresh, "");
-    f.ErrorTrap = 0;
-    DeleteQuietly(fresh);
+    // The result while it is written: a file of this run's own beside TALLIMAX.TXT.
+    const std::string fresh = dos::CreateTempBeside(InProgramDir(kResultFile));
 
     std::string text;
     frame::ArmTrap();
@@ -282,13 +280,19 @@ void RunFilter(char kind) {
     const std::vector<dos::UnlistedFile> skipped = dos::UnlistedFiles(f.ProgramDir + "TXT\\*.TXT");
     // A result that could not be written completely is dropped: the old result and its
     // backup stay as they were.
-    bool complete = FilterInto(text, kind, fresh);
+    bool complete = !fresh.empty() && FilterInto(text, kind, fresh);
     DeleteQuietly(listing);
+    dos::DropTempFile(listing);
     if (complete && RotateResult()) {
-        if (dos::FileExists(fresh)) dos::RenameFile(fresh, InProgramDir(kResultFile));
-    } else {
+        // A listing that named no description file leaves the new result empty: no result then.
+        if (dos::LookUpFile(fresh).length > 0)
+            dos::RenameFile(fresh, InProgramDir(kResultFile));
+        else
+            DeleteQuietly(fresh);
+    } else if (!fresh.empty()) {
         DeleteQuietly(fresh);
     }
+    if (!fresh.empty()) dos::DropTempFile(fresh);
     f.TextColour = 7;
     ShowSkipped(skipped);
 }

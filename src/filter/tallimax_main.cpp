@@ -4,6 +4,7 @@
 
 #include "filter/filter_run.h"
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/leave.h"
 #include "frame/popup.h"
 #include "frame/reader.h"
@@ -67,7 +68,7 @@ bool MenuAction(int result) {
         case '3':
         case '4':
         case '5':
-            RunFilter(static_cast<char>(result));
+            if (!frame::RefusedInUse()) RunFilter(static_cast<char>(result));
             return true;
         case 'T':
             ShowFile(kResultFile, "NEUES ERGEBNIS: @"_cp + kResultFile + "@");

@@ -22,18 +22,26 @@ constexpr char kMarker = '\x9f';  // "ƒ": the entry holds an explanation of its
 void ShowErrorBox(int error_number) {
     auto& f = F();
     std::string text = f.ErrorText.empty() ? ErrorExplanation(error_number) : f.ErrorText;
+    // A caller may name the file the failure is about: one more line under the explanation.
+    // A file refused because it is no regular file is named by the DOS layer, with the reason.
+    std::string named;
+    int width = static_cast<int>(text.size());
+    if (const std::string file = f.ErrorFile.substr(0, 74); !file.empty()) {
+        named = "|0" + file;
+        width = std::max(width, static_cast<int>(file.size()));
+    } else if (const std::string refused = dos::ErrorFile(); !refused.empty()) {
+        named = "|0|0" + refused + "|0" + NotAFileText();
+        width = std::max({width, static_cast<int>(refused.size()), static_cast<int>(NotAFileText().size())});
+    }
     kit::Bell();
     // A caller may have prepared its own next box; the error box must not take that over.
     auto& b = Boxes();
     std::string text_before = b.BoxText, title_before = b.BoxTitle, buttons_before = b.BoxButtons;
     int colour_before = f.TextColour;
-    // A caller may name the file the failure is about: one more line under the explanation.
-    const std::string file = f.ErrorFile.substr(0, 74);
-    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + (file.empty() ? "" : "|0" + file) + "|0|";
+    b.BoxText = Msg(0) + Str(error_number) + "|0|0" + text + named + "|0|";
     b.BoxTitle.clear();
     b.BoxButtons = "1";
-    const int width = std::max({40, static_cast<int>(text.size()) + 4, static_cast<int>(file.size()) + 4});
-    OpenBox(0, 0, file.empty() ? 7 : 8, width, 0x4E, 6);
+    OpenBox(0, 0, 7, std::min(80, std::max(40, width + 4)), 0x4E, 6);
     b.BoxText = text_before;
     b.BoxTitle = title_before;
     b.BoxButtons = buttons_before;
@@ -43,6 +51,12 @@ void ShowErrorBox(int error_number) {
 }
 
 }  // namespace
+
+const std::string& NotAFileText() {
+    static const std::string german = "IST KEINE GEWÖHNLICHE DATEI (FIFO/GERÄT): NICHT GELESEN"_cp;
+    static const std::string english = "IS NO REGULAR FILE (FIFO/DEVICE): NOT READ";
+    return F().Language == 1 ? english : german;
+}
 
 void RaiseError(int error_number) {
     auto& f = F();

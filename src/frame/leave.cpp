@@ -117,12 +117,15 @@ void EndProgram() {
     LeaveProgram(0, "^", 2);
     ArmTrap();
     dos::TextReader end_file;
-    if (dos::OpenText(f.ProgramDir + f.ProgramName + ".END", end_file) && !TrapCaught()) {
+    const std::string end_name = f.ProgramName + ".END";
+    if (dos::OpenText(f.ProgramDir + end_name, end_file) && !TrapCaught()) {
         std::string line;
         for (int shown = 0; shown < kEndLines && !end_file.Eof(); ++shown) {
             if (!dos::ReadLine(end_file, line)) break;
             kit::PrintLine(line, 7);
         }
+    } else if (f.ErrorTrap == dos::kNotAFile) {
+        kit::PrintLine(end_name + " " + NotAFileText(), 7);
     }
     f.ErrorTrap = 0;
     kit::KitAfterExit(RowsAboveCursor());

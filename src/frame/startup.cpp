@@ -8,12 +8,16 @@
 #include <new>
 
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "frame/messages.h"
+#include "frame/usage.h"
 #include "platform/cp437.h"
+#include "platform/dos/catalog_lock.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/temp_files.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -33,6 +37,16 @@ std::string RawTail(int argc, char** argv) {
     }
     return tail;
 }
+
+// What every end of a run does: the temporary files still there go, the catalog is free
+// again, the terminal is given back.
+void EndRun() {
+    dos::RemoveTempFiles();
+    dos::ReleaseCatalogLock();
+    kit::KitShutdown();
+}
+
+}  // namespace
 
 // Steps 13 and 14: the data file must exist (except in the colour editor); its bytes go to the
 // field reader, which each program empties in its own way.
@@ -68,8 +82,6 @@ void ReadDataFile() {
             break;
     }
 }
-
-}  // namespace
 
 std::string CommandLineFrom(const std::string& tail) {
     std::string out;
@@ -115,6 +127,7 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 5: directories.
     dos::Init(argc > 0 ? argv[0] : "");
+    dos::SetTempTag(CommandName(program, colour_block));
     f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
     f.ProgramDir = kit::GetProgramDir();
 
@@ -148,6 +161,9 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 15: tables.
     FillMessages();
+
+    // The catalog's lock: one instance of the program writes it at a time.
+    TakeCatalog(CommandName(program, colour_block));
 }
 
 int RunProgram(Program program, int argc, char** argv, const volatile unsigned char* colour_block,
@@ -180,10 +196,10 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
                    stderr);
         return kExitOutOfMemory;
     } catch (...) {
-        kit::KitShutdown();
+        EndRun();
         throw;
     }
-    kit::KitShutdown();
+    EndRun();
     return status;
 }
 

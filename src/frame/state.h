@@ -46,6 +46,8 @@ struct FrameState {
     WindowRect Current;                    // current window
     bool ParameterEscape = false;          // the last parameter line of LeaveProgram ended by Esc
     bool Ending = false;                   // EndProgram is running
+    // Another instance holds the catalog: this one writes none of the catalog's files.
+    bool CatalogInUse = false;
 
     // Program hooks: leave hook at the start of LeaveProgram, two hooks of the text reader (the
     // second is Return on a line). Empty where a program has nothing to do.

@@ -20,6 +20,8 @@ const char kCommonSwitches[] =
     "  /X   Alt-X does not quit   /B   Ctrl-Break (Ctrl-C) does not quit\n"
     "  /SEQ /BIN /VLX  force a read mode of the text reader\n";
 
+}  // namespace
+
 std::string CommandName(Program program, const volatile unsigned char* colour_block) {
     if (program == Program::kRigon) return "rigon";
     if (program == Program::kTallimax) return "tallimax";
@@ -30,8 +32,6 @@ std::string CommandName(Program program, const volatile unsigned char* colour_bl
     }
     return name;
 }
-
-}  // namespace
 
 std::string UsageText(Program program, const std::string& name) {
     std::string text = "usage: " + name;

@@ -10,6 +10,10 @@ namespace frame {
 
 extern const char kVersion[];  // "1.0.0"
 
+// The program's command name in lower case ("rigon"); the colour editor's comes from the first
+// 8 bytes of its colour block.
+std::string CommandName(Program program, const volatile unsigned char* colour_block);
+
 // The usage text of a program; name is its command name in lower case.
 std::string UsageText(Program program, const std::string& name);
 

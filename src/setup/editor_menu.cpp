@@ -5,6 +5,7 @@
 
 #include "build/setup_run.h"
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/leave.h"
 #include "frame/popup.h"
 #include "frame/reader.h"
@@ -133,6 +134,7 @@ void SettingsMenu() {
             ScreenForm(heading);
             break;
         case 'M':
+            if (frame::RefusedInUse()) break;  // the editor would change RIGON.INI
             CloseAllBoxes();
             EditMenuFile();
             break;
@@ -162,7 +164,7 @@ void ConversionMenu() {
         "11. TXT-Dateien mit gesetztem Archiv-Bit convertieren...|"
         "22. TXT-Dateien grundsätzlich komplett   convertieren...|-|AABBRUCH DER EINRICHTUNG|"_cp;
     const int key = OpenSubMenu(items, g_menus.Conversion);
-    if (key == 27 || key == 'A') return;
+    if (key == 27 || key == 'A' || frame::RefusedInUse()) return;
     CloseAllBoxes();
     TitleScreen();
     catbuild::SetupRun(key - '0', S().ScrambleFlag);

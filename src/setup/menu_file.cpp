@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/boxes.h"
+#include "frame/catalog_use.h"
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -115,7 +116,7 @@ void BackupMenuFile() {
     // last backup is kept.
     // A load that did not take the whole file leaves both files as they are.
     SetupState& s = S();
-    if (frame::RunsFromFloppy() || !s.MenuLoaded || s.MenuKept != MenuKeep::kNone) return;
+    if (frame::SavesNothing() || !s.MenuLoaded || s.MenuKept != MenuKeep::kNone) return;
     // A backup that cannot be written says so (the trap is left idle): the last backup then
     // stays as it was, and so does RIGON.INI.
     frame::F().ErrorTrap = 0;
@@ -173,7 +174,7 @@ void TestMenuFile() {
 
 void SaveMenuFile() {
     SetupState& s = S();
-    if (frame::RunsFromFloppy() || !s.MenuLoaded) return;
+    if (frame::SavesNothing() || !s.MenuLoaded) return;
     if (s.MenuKept != MenuKeep::kNone) {
         frame::InfoBox(0, 0, 64, NotSavedText(s.MenuKept));
         return;

@@ -9,6 +9,7 @@
 #include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/catalog_lock.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/edit_convert.h"
 #include "screenkit/kit.h"
@@ -45,6 +46,27 @@ std::string EditRefusalText(bool refused, const dos::EditRefusal& where, const s
     text += "0" + cp437::FromUtf8(kept.substr(0, 70)) + "|0|";
     return text;
 }
+
+namespace {
+
+// Edited copies of RIGON.INI that earlier runs left in the temporary folder (the editor was
+// interrupted, or the copy could not go back): named once at the start, kept for the vendor.
+void NameLeftEditCopies() {
+    if (!dos::HoldsCatalogLock()) return;  // another instance may be editing right now
+    const std::vector<std::string> copies = dos::LeftEditCopies(SetupPath("RIGON.INI"));
+    if (copies.empty()) return;
+    const bool de = frame::F().Language == 0;
+    std::string text = "0|";
+    text += de ? "0EINE BEARBEITETE KOPIE VON RIGON.INI AUS EINER FRÜHEREN SITZUNG|"_cp
+               : "0AN EDITED COPY OF RIGON.INI FROM AN EARLIER SESSION|";
+    text +=
+        de ? "0wurde nicht übernommen und liegt noch in|"_cp : "0was not taken over and is still kept in|";
+    for (std::size_t i = 0; i < copies.size() && i < 5; ++i)
+        text += "0" + cp437::FromUtf8(copies[i].substr(0, 70)) + "|";
+    frame::InfoBox(0, 0, 76, text + "0|");
+}
+
+}  // namespace
 
 void TitleScreen() {
     kit::Cls(7);
@@ -95,6 +117,7 @@ void RigonMain() {
 
     const std::string file_argument = catbuild::FileArgument();
     if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
+    NameLeftEditCopies();
     EditorMenu();
 }
 

@@ -3,6 +3,7 @@
 // shows one error box (62) and keeps the values read so far.
 #include <functional>
 
+#include "frame/catalog_use.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -78,7 +79,7 @@ std::string SetupDataText() {
 }
 
 void SaveSetupData() {
-    if (frame::RunsFromFloppy()) return;
+    if (frame::SavesNothing()) return;
     SetupState& s = S();
     if (s.SetupSavable) {
         // A settings file that could not be saved is named in the error box.

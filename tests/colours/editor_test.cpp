@@ -48,6 +48,8 @@ class EditorTest : public ColoursTest {
     // Starts the editor, types the keys (each string one key) and runs the main bar; true when
     // the bar's last item ended it with every key used.
     bool Run(const std::vector<std::string>& keys) {
+        // As the start-up does: the data file's bytes for the editor to take.
+        if (frame::F().FieldBuffer.empty()) frame::F().FieldBuffer = Read("TINTORAX.VLX");
         colours::StartEditor();
         if (prepare) prepare();
         for (const std::string& k : keys) con->Key(k);
@@ -217,17 +219,37 @@ TEST(DataFile, ADamagedFileKeepsTheBuiltInTextsAndTheOwnBlock) {
     colours::Ed().Marker = "TINTORAX";
     const std::string good = colours::BuildDataFile(DeliveredBlock(2, 2, 2));
     const std::string own = DeliveredBlock();
-    colours::TakeDataFile(good, own);
+    EXPECT_TRUE(colours::TakeDataFile(good, own));
     EXPECT_EQ(colours::Ed().DefaultBlock, DeliveredBlock(2, 2, 2));
     const std::string texts = colours::Ed().SetMenu;
 
     std::string wrong_marker = good;
     wrong_marker.replace(good.size() - 54, 8, "XXXXXXXX");
+    EXPECT_TRUE(colours::TakeDataFile(wrong_marker, own));  // whole, only the block is not taken
     for (const std::string& bytes :
          {good.substr(0, 30), good.substr(0, good.size() - 20), wrong_marker, std::string()}) {
         colours::TakeDataFile(bytes, own);
         EXPECT_EQ(colours::Ed().DefaultBlock, own);
         EXPECT_EQ(colours::Ed().SetMenu, texts);
+    }
+    for (const std::string& bytes : {good.substr(0, 30), good.substr(0, good.size() - 1), std::string(),
+                                     std::string(400, '\xff'), std::string(400, 'x')})
+        EXPECT_FALSE(colours::TakeDataFile(bytes, own)) << bytes.size();
+}
+
+// A data file that is there but not whole (0xFF bytes, random bytes, cut short) is left as it
+// was on leaving, and the box says why the settings were not saved.
+TEST_F(EditorTest, ADamagedDataFileIsNotWrittenOnLeaving) {
+    std::string random(300, '\0');
+    unsigned seed = 20;
+    for (char& c : random) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    prepare = [] { colours::Ed().Settings[colours::kStartCounter] = 2; };  // no manual first
+    for (const std::string& damaged : {std::string(300, '\xff'), random, data.substr(0, 40)}) {
+        Write("TINTORAX.VLX", damaged);
+        frame::F().FieldBuffer = damaged;
+        ASSERT_TRUE(Run({"E", kEsc}));  // leave; the warning box's [ESC]
+        EXPECT_EQ(Read("TINTORAX.VLX"), damaged);
+        EXPECT_TRUE(con->Showed("TINTORAX.VLX ist beschädigt"_cp));
     }
 }
 

@@ -248,3 +248,40 @@ TEST_F(DosTest, WriteOfUnchangedBytesRenewsOnlyTheTime) {
     EXPECT_EQ(Errors(), (std::vector<int>{61, 75}));
     EXPECT_EQ(Names(), (std::vector<std::string>{".dosattr", "RIGON.INI"}));  // nothing left beside it
 }
+
+// Only regular files are data: a FIFO (no writer), /dev/zero behind a link and a link to a FIFO
+// are refused at once by every read, with the file named to the error sink, and never block.
+TEST_F(DosTest, SpecialFilesAreRefusedByEveryRead) {
+    ASSERT_EQ(::mkfifo(Host("PIPE.TXT").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Host("ZERO.TXT").c_str()), 0);
+    ASSERT_EQ(::symlink(Host("PIPE.TXT").c_str(), Host("LINK.TXT").c_str()), 0);
+    static std::vector<std::string> named;
+    dos::SetErrorSink([](int e) {
+        Errors().push_back(e);
+        named.push_back(dos::ErrorFile());
+    });
+    for (const std::string name : {"PIPE.TXT", "ZERO.TXT", "LINK.TXT"}) {
+        const std::string path = "D:\\" + name;
+        std::string bytes = "old";
+        dos::TextReader reader;
+        const std::vector<std::pair<const char*, bool>> reads = {
+            {"ReadFile", dos::ReadFile(path, bytes)},
+            {"ReadFile ref", dos::ReadFile(dos::LookUpFile(path), bytes)},
+            {"ProbeFile", dos::ProbeFile(path)},
+            {"FileLength", dos::FileLength(path) >= 0},
+            {"ReadAt", dos::ReadAt(path, 1, 10, bytes)},
+            {"OpenText", dos::OpenText(path, reader)},
+        };
+        for (const auto& [what, ok] : reads) EXPECT_FALSE(ok) << what << " " << name;
+        EXPECT_EQ(Errors(), std::vector<int>(reads.size(), dos::kNotAFile)) << name;
+        EXPECT_EQ(named, std::vector<std::string>(reads.size(), path)) << name;
+        EXPECT_EQ(dos::ReadFileSilently(dos::LookUpFile(path), bytes), dos::kNotAFile) << name;
+        EXPECT_TRUE(bytes.empty());
+        Errors().clear();
+        named.clear();
+    }
+    EXPECT_TRUE(dos::ErrorFile().empty());
+    // Writing replaces the FIFO with a file instead of waiting for a reader.
+    EXPECT_TRUE(dos::WriteFile("D:\\PIPE.TXT", "now a file"));
+    EXPECT_EQ(Get("PIPE.TXT"), "now a file");
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "filter/order_lines.h"
@@ -216,12 +217,14 @@ TEST_F(FilterRun, FailedWriteOfALargeResultKeepsTheOldOne) {
     support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
     support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
     for (int i = 0; i < 4; ++i) console_->Key("\x1b");
-    // The first failing write is the probe of the new file, the second the first full buffer.
-    dos::InjectWriteFaultOn("TALLIMAX.$$$", 61, 1000, 2);
+    // The new result is written under a name of its own; the failing write is its first buffer.
+    dos::InjectWriteFaultOn("TALLIMAX.TXT", 61, 1000, 1);
     filter::RunFilter('1');
     EXPECT_EQ(Result(), "alt\r\n");
     EXPECT_EQ(Backup(), "vorher\r\n");
-    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.$$$"));
+    std::set<std::string> names;  // nothing left of the new result
+    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"TALLIMAX.BAK", "TALLIMAX.TXT", "TXT"}));
     filter::RunFilter('1');  // without the fault the same run writes it all
     EXPECT_GT(Result().size(), 24u * 100000u);
     EXPECT_EQ(Backup(), "alt\r\n");

@@ -6,6 +6,8 @@
 
 #include "frame/keys.h"
 #include "frame_fixture.h"
+#include "platform/dos/catalog_lock.h"
+#include "platform/dos/temp_files.h"
 
 namespace {
 
@@ -192,6 +194,40 @@ TEST_F(StartUpTest, ColourEditorEndsWithoutExitScreen) {
     EXPECT_EQ(RunFrame(frame::Program::kTintorax, dir, {}, &WaitForever, 8), 0);
     EXPECT_TRUE(con->after_exit().empty());
     EXPECT_EQ(frame::F().ShadowSide, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A main code in the middle of writing: a temporary file of the run, and a listing of its own
+// name, both still there when the quit key comes.
+void WriteThenQuit() {
+    dos::CreateTempBeside(frame::F().ProgramDir + "TALLIMAX.TXT");
+    dos::WriteFile(frame::F().ProgramDir + "TALLIMAX.DIR", "listing");
+    dos::NoteTempFile(frame::F().ProgramDir + "TALLIMAX.DIR");
+    WaitForever();
+}
+
+std::vector<std::string> HiddenAndListing(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        if ((n[0] == '.' && n != ".tallimax.lock") || n == "TALLIMAX.DIR") names.push_back(n);
+    }
+    return names;
+}
+
+// The run's temporary files go whichever way it ends (here a quit key deep in a key wait), and
+// the catalog's lock is free again for the next instance.
+TEST_F(StartUpTest, EveryEndRemovesTheTemporaryFilesAndFreesTheCatalog) {
+    frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
+    con->Key(frame::key::kAltX);
+    EXPECT_EQ(RunFrame(frame::Program::kTallimax, dir, {}, &WriteThenQuit), 0);
+    EXPECT_TRUE(HiddenAndListing(dir).empty());
+    EXPECT_FALSE(dos::HoldsCatalogLock());
+    EXPECT_EQ(dos::TakeCatalogLock("tallimax"), 0);
+    dos::ReleaseCatalogLock();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ std::vector<FaultCase> Cases() {
                      [] { catbuild::ConvertDescriptions(2, "DISK00*", 0); },
                      ""});
     cases.push_back({"TALLIMAX.TXT",
-                     "TALLIMAX.$$$",
+                     "TALLIMAX.TXT",
                      {"TALLIMAX.BAK"},
                      [](RobustTest& t) {
                          for (const char* n : {"DISK0001.TXT", "DISK0002.TXT", "ARTIKEL.TXT"})
@@ -131,7 +131,8 @@ std::vector<FaultCase> Cases() {
                          t.PutSample("TINTORAX.VLX");
                          colours::ResetEditor();
                          colours::Ed().Marker = kMarker;
-                         colours::TakeDataFile(RobustTest::Sample("TINTORAX.VLX"), Block('c'));
+                         colours::Ed().DataFileWhole =
+                             colours::TakeDataFile(RobustTest::Sample("TINTORAX.VLX"), Block('c'));
                          colours::Ed().Settings = {7, 25, 2, 2, 2, 2};
                          frame::F().ProgramName = kMarker;
                          frame::F().ColourBlock = Block('c');

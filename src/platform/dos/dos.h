@@ -26,6 +26,11 @@ inline void Report(DosError e) {
 int LastError();                     // number of the last reported error, 0 if none
 int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC 61, EACCES 75,
                                      // EROFS 70, EIO 57, ...
+// Only regular files are read as data: a FIFO, a device or a link to one is refused with this
+// error (bad file mode), reported with the file's name.
+inline constexpr int kNotAFile = 54;
+// While the sink handles an error about a named file: its DOS path ("" otherwise).
+std::string ErrorFile();
 
 // ---- Program, drives and paths ---------------------------------------------------------------
 // Called once from main with argv[0]: the program directory is the directory of the program

@@ -2,9 +2,12 @@
 // the locale test and the temporary copy the editor works on.
 #include "platform/dos/edit_convert.h"
 
+#include <dirent.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,6 +80,44 @@ bool LocaleIsUtf8() {
     return v.find("UTF-8") != std::string::npos || v.find("UTF8") != std::string::npos;
 }
 
+namespace {
+
+constexpr const char* kEditPrefix = "rigon-edit-";
+// Beside the copy: the host path of the file it is a copy of, so that a copy left by a run
+// that never came back from the editor can be told at the next start.
+constexpr const char* kOriginFile = ".origin";
+
+// The folder of the editor's copies: $TMPDIR when it holds no blank, else /tmp.
+std::string EditTempBase() {
+    const char* tmp = std::getenv("TMPDIR");
+    return (tmp && *tmp && std::string(tmp).find(' ') == std::string::npos) ? tmp : "/tmp";
+}
+
+}  // namespace
+
+std::vector<std::string> LeftEditCopies(const std::string& dos_path) {
+    std::vector<std::string> copies;
+    std::string host;
+    if (Resolve(dos_path, host) != 0) return copies;
+    const std::string base = EditTempBase();
+    DIR* d = ::opendir(base.c_str());
+    if (!d) return copies;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind(kEditPrefix, 0) != 0) continue;
+        const std::string dir = base + "/" + name;
+        std::string origin;
+        struct stat sb;
+        if (::lstat(dir.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode) || sb.st_uid != ::getuid()) continue;
+        if (HostRead(dir + "/" + kOriginFile, origin) != 0 || origin != host) continue;
+        const std::string copy = dir + "/" + HostBaseName(host);
+        if (::lstat(copy.c_str(), &sb) == 0 && S_ISREG(sb.st_mode)) copies.push_back(copy);
+    }
+    ::closedir(d);
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
 EditSession BeginEdit(const std::string& editor_command, const std::string& dos_path) {
     EditSession s;
     s.dos_path = dos_path;
@@ -89,15 +130,15 @@ EditSession BeginEdit(const std::string& editor_command, const std::string& dos_
     std::string host, bytes;
     if (Resolve(dos_path, host) != 0) return s;
     if (HostRead(host, bytes) != 0) bytes.clear();  // a new file starts empty
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = (tmp && *tmp && std::string(tmp).find(' ') == std::string::npos) ? tmp : "/tmp";
-    std::string pattern = base + "/rigon-edit-XXXXXX";
+    std::string pattern = EditTempBase() + "/" + kEditPrefix + "XXXXXX";
     if (!::mkdtemp(pattern.data())) return s;
     s.temp_dir = pattern;
     s.temp_host = pattern + "/" + HostBaseName(host);
     s.offered = EditTextToUtf8(bytes);
     s.crlf = HasCrLf(bytes);
-    if (HostWritePlain(s.temp_host, s.offered) != 0) {
+    const std::string origin = s.temp_dir + "/" + kOriginFile;
+    if (HostWritePlain(origin, host) != 0 || HostWritePlain(s.temp_host, s.offered) != 0) {
+        std::remove(origin.c_str());
         ::rmdir(s.temp_dir.c_str());
         s.temp_host.clear();
         return s;
@@ -111,6 +152,7 @@ EditOutcome EndEdit(EditSession& s, EditRefusal& where, std::string& kept_copy) 
     if (s.temp_host.empty()) return EditOutcome::kSaved;
     auto remove_copy = [&]() {
         std::remove(s.temp_host.c_str());
+        std::remove((s.temp_dir + "/" + kOriginFile).c_str());
         ::rmdir(s.temp_dir.c_str());
         s.temp_host.clear();
     };

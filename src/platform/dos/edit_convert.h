@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -43,5 +44,10 @@ enum class EditOutcome { kUnchanged, kSaved, kRefused, kNotWritten };
 // (a character CP437 lacks) or not written (the write failed and was reported): the file is as
 // it was and the copy is kept for the vendor (its host path in kept_copy).
 EditOutcome EndEdit(EditSession& session, EditRefusal& where, std::string& kept_copy);
+
+// Host paths of the edited copies of the file dos_path that earlier runs left in the temporary
+// folder (a run that never came back from the editor, or a copy kept after a refusal): they
+// hold the vendor's work and are only named, never removed.
+std::vector<std::string> LeftEditCopies(const std::string& dos_path);
 
 }  // namespace dos

@@ -18,6 +18,28 @@
 #include "platform/dos/state.h"
 
 namespace dos {
+
+int OpenRegular(const std::string& host, int& fd, bool directories) {
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return ErrorFromErrno(errno);
+    struct stat sb {};
+    int err = ::fstat(fd, &sb) != 0 ? ErrorFromErrno(errno) : 0;
+    if (!err && S_ISDIR(sb.st_mode) && !directories) err = 75;
+    // A FIFO, a device or a socket is no data: it may never end (/dev/zero) or never come.
+    if (!err && !S_ISDIR(sb.st_mode) && !S_ISREG(sb.st_mode)) err = kNotAFile;
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = ErrorFromErrno(errno);
+    if (err) {
+        ::close(fd);
+        fd = -1;
+    }
+    return err;
+}
+
+std::string ErrorFile() {
+    return State().error_file;
+}
+
 namespace {
 
 bool StatPath(const std::string& p, struct stat& sb) {
@@ -114,12 +136,25 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
     return 0;
 }
 
+// Reports an error about the named file: the error box names it.
+void FailOn(const std::string& dos_path, int dos_error) {
+    State().error_file = dos_path;
+    Fail(dos_error);
+    State().error_file.clear();
+}
+
 // Resolves a DOS path and opens the file for reading: the descriptor, or -1 after the error
 // went to the error sink.
 int OpenForReading(const std::string& dos_path, std::string& host) {
     if (ResolveOrFail(dos_path, host)) return -1;
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail(ErrorFromErrno(errno));
+    int fd = -1;
+    if (int err = OpenRegular(host, fd, true)) {
+        if (err == kNotAFile)
+            FailOn(dos_path, err);
+        else
+            Fail(err);
+        return -1;
+    }
     return fd;
 }
 
@@ -132,7 +167,8 @@ bool FaultPending(const std::string& host_path) {
     const WriteFault& f = State().fault;
     if (f.count <= 0 || f.error == 0) return false;
     if (f.name.empty()) return true;
-    std::string base = host_path.substr(host_path.find_last_of('/') + 1);
+    // A temporary file of this program stands for the file it is written for.
+    std::string base = NameBehindTemp(host_path.substr(host_path.find_last_of('/') + 1));
     for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return base == f.name;
 }
@@ -177,17 +213,13 @@ long long HostUsed(const std::string& dir) {
 }
 
 int HostRead(const std::string& host, std::string& bytes) {
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    int fd = -1;
+    if (int err = OpenRegular(host, fd, false)) {
         bytes.clear();
-        return ErrorFromErrno(errno);
+        return err;
     }
     struct stat sb {};
-    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
-        ::close(fd);
-        bytes.clear();
-        return 75;
-    }
+    ::fstat(fd, &sb);
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
@@ -244,8 +276,8 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
 // rewrite renews it (so its archive attribute shows the write). A write that changes nothing
 // (the settings saved at every start) so needs no new file, no flush and no rename.
 bool KeptUnchanged(const std::string& host, const std::string& bytes) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    int fd = -1;
+    if (OpenRegular(host, fd, false) != 0) return false;
     struct stat sb;
     bool same =
         ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && static_cast<std::size_t>(sb.st_size) == bytes.size();
@@ -310,16 +342,15 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
-    std::string tmpl = HostJoin(plan.dir, "." + HostBaseName(host) + ".XXXXXX");
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
     struct stat old;
     if (keep_owner && ::stat(host.c_str(), &old) != 0) return ErrorFromErrno(errno);
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string name;
+    int fd = MakeTempFile(host, name);
     if (fd < 0) return ErrorFromErrno(errno);
     int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode), keep_owner ? &old : nullptr);
-    if (!err && ::rename(name.data(), host.c_str()) != 0) err = ErrorFromErrno(errno);
-    if (err) ::unlink(name.data());
+    if (!err && ::rename(name.c_str(), host.c_str()) != 0) err = ErrorFromErrno(errno);
+    if (err) ::unlink(name.c_str());
+    DropTempHost(name);
     return err;
 }
 
@@ -376,8 +407,8 @@ void CompleteWrite(const PreparedWrite& plan) {
 }
 
 int HostWritePlain(const std::string& host, const std::string& bytes) {
-    std::string tmp = host + ".new";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string tmp;
+    int fd = MakeTempFile(host, tmp);
     if (fd < 0) return ErrorFromErrno(errno);
     bool ok =
         ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
@@ -387,10 +418,9 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
         ok = false;
         e = errno;
     }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return ErrorFromErrno(e);
-    }
+    if (!ok) ::unlink(tmp.c_str());
+    DropTempHost(tmp);
+    if (!ok) return ErrorFromErrno(e);
     NoteHostChange(host);
     return 0;
 }
@@ -458,6 +488,10 @@ long long FileLength(const std::string& dos_path) {
         Fail(75);
         return -1;
     }
+    if (!S_ISREG(sb.st_mode)) {
+        FailOn(dos_path, kNotAFile);
+        return -1;
+    }
     return sb.st_size;
 }
 
@@ -469,6 +503,15 @@ bool Succeeded(int err) {
     return err == 0;
 }
 
+// The same for a read of the named file; a file that is no data is named in the report.
+bool ReadSucceeded(const std::string& dos_path, int err) {
+    if (err == kNotAFile) {
+        FailOn(dos_path, err);
+        return false;
+    }
+    return Succeeded(err);
+}
+
 }  // namespace
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
@@ -478,7 +521,7 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
         bytes.clear();
         return false;
     }
-    return Succeeded(HostRead(host, bytes));
+    return ReadSucceeded(dos_path, HostRead(host, bytes));
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
@@ -510,7 +553,7 @@ FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
 
 bool ReadFile(const FileRef& file, std::string& bytes) {
     if (file.host.empty()) return ReadFile(file.dos_path, bytes);
-    return Succeeded(HostRead(file.host, bytes));
+    return ReadSucceeded(file.dos_path, HostRead(file.host, bytes));
 }
 
 int ReadFileSilently(const FileRef& file, std::string& bytes) {

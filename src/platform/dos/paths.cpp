@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/cp437.h"
+#include "platform/dos/catalog_lock.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
@@ -586,6 +587,7 @@ void MapFatDrive(char letter, const std::string& image_or_device, int size_kb) {
 
 void Reset() {
     auto& st = State();
+    ReleaseCatalogLock();
     ForgetHostPaths();
     st.last_error = 0;
     st.quiet = 0;

@@ -16,6 +16,7 @@
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_program.h"
 #include "platform/dos/state.h"
+#include "platform/dos/temp_files.h"
 
 namespace dos {
 namespace {
@@ -236,6 +237,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
 }
 
 void ExecProgram(const std::string& command_line) {
+    RemoveTempFiles();  // the program that takes over knows nothing of them
     CommandLine cl = ParseCommandLine(command_line);
     if (cl.words.empty()) cl.words.push_back(ShellPath());
     std::string u = cp437::Upper(cl.words[0]);

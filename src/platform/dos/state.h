@@ -47,6 +47,8 @@ struct DosState {
     WriteFault fault;
     int printer_fd = -1;   // open printer port
     int printer_pid = -1;  // its command, when the port is a pipe
+    // DOS path of the file the error being reported is about (ErrorFile).
+    std::string error_file;
 };
 
 DosState& State();
@@ -99,6 +101,9 @@ void ForgetHostPaths();
 
 // ---- Files (files.cpp) -------------------------------------------------------------------------
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
+// Opens a regular file (or, with directories, a directory) for reading without waiting: a FIFO,
+// a device or a link to one gives kNotAFile.
+int OpenRegular(const std::string& host, int& fd, bool directories);
 int HostRead(const std::string& host, std::string& bytes);
 // flush false: the new file replaces the old one completely, but neither is flushed to disk.
 int HostWriteAtomic(const std::string& host, const std::string& bytes, bool flush = true);
@@ -139,5 +144,16 @@ void Fail(int dos_error);
 inline void Fail(DosError e) {
     Fail(Number(e));
 }
+
+// ---- Temporary files (temp_files.cpp) ----------------------------------------------------------
+// The mkstemp template of a temporary file beside the host file: ".NAME.tag-XXXXXX".
+std::string TempTemplate(const std::string& host);
+// Makes a temporary file beside host and notes it: the descriptor and its name, or -1 (errno).
+int MakeTempFile(const std::string& host, std::string& temp_host);
+void NoteTempHost(const std::string& host);
+// The name of the file a temporary file of this program stands in for ("TALLIMAX.TXT" for
+// ".TALLIMAX.TXT.tallimax-k3Xa9Q"); any other name as it is.
+std::string NameBehindTemp(const std::string& name);
+void DropTempHost(const std::string& host);
 
 }  // namespace dos
