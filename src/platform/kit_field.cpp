@@ -22,6 +22,7 @@ const std::string kCtrlBreak(2, '\0');
 std::string Ext(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
 }
+const std::string kAltX = Ext(45);
 
 bool IsPictureChar(char p) {
     return p == 'x' || p == 'l' || p == 'L' || p == '#' || p == '@' || p == '?';
@@ -268,7 +269,11 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             continue;
         }
         key = ReadKey(0);
-        if (key == kEnter || key == kEsc || key == kCtrlBreak ||
+        if (key == kAltX || key == kCtrlBreak) {
+            if (!st.quit_key_live || st.quit_key_live(key)) break;
+            continue;  // switched off: the key does nothing here
+        }
+        if (key == kEnter || key == kEsc ||
             std::find(exit_keys.begin(), exit_keys.end(), key) != exit_keys.end())
             break;
         int target = 0;

@@ -31,8 +31,9 @@ bool Handle(const console::Event& e) {
             st.keys.push_back(std::string(2, '\0'));  // end of input acts as Ctrl-Break
             break;
         case console::Event::kMouse: {
-            if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
-                e.col > st.range_right)
+            // The right button is Escape wherever it is pressed; the range confines the rest.
+            if (e.button != 2 && (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
+                                  e.col > st.range_right))
                 return false;
             st.mouse_row = e.row;
             st.mouse_col = e.col;
@@ -42,8 +43,9 @@ bool Handle(const console::Event& e) {
             } else if (e.button == 1) {
                 st.left_pressed = true;
                 bool hit = false;
-                for (std::size_t i = g_field_first; i < st.fields.size() && !hit; ++i) {
-                    const auto& f = st.fields[i];
+                // Fields registered last belong to the box on top, which covers the older ones.
+                for (std::size_t i = st.fields.size(); i > g_field_first && !hit; --i) {
+                    const auto& f = st.fields[i - 1];
                     if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right) {
                         st.keys.push_back(TwoByte(f.ascii, f.scan));
                         hit = true;
@@ -138,6 +140,10 @@ std::string ReadKey(int timeout_ms) {
 
 void KeyFlush() {
     g_state.keys.clear();
+}
+
+void SetQuitKeyTest(bool (*live)(const std::string& key)) {
+    g_state.quit_key_live = live;
 }
 
 void FieldInputExitKeys(std::string_view keys) {

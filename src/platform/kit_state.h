@@ -26,6 +26,8 @@ struct KitState {
     int click_row = 0, click_col = 0;
     std::vector<MouseField> fields;
     bool initialised = false;
+    // SetQuitKeyTest: which of Alt-X and Ctrl-Break end a field input.
+    bool (*quit_key_live)(const std::string&) = nullptr;
 };
 
 KitState& State();
