@@ -1,4 +1,5 @@
 // Keyboard buffer and mouse state of the kit, fed from the console's events.
+#include <algorithm>
 #include <chrono>
 
 #include "platform/console/console.h"
@@ -140,6 +141,20 @@ std::string ReadKey(int timeout_ms) {
 
 void KeyFlush() {
     g_state.keys.clear();
+}
+
+bool KeyTake(std::string_view key) {
+    auto& keys = g_state.keys;
+    // Each look takes one more arrived key; a bound, as a console at its end delivers for ever.
+    for (int look = 0; look < 16; ++look) {
+        const std::size_t before = keys.size();
+        Pump(0);
+        if (keys.size() == before) break;
+    }
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return false;
+    keys.erase(it);
+    return true;
 }
 
 void SetQuitKeyTest(bool (*live)(const std::string& key)) {

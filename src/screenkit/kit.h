@@ -84,6 +84,9 @@ void KeyPush(std::string_view key);
 // Mouse clicks on registered mouse fields arrive here as the field's key.
 std::string ReadKey(int timeout_ms);
 void KeyFlush();
+// Takes key out of the keyboard buffer when it has been pressed, without waiting: true when it
+// was there. The other keys stay in the buffer in their order.
+bool KeyTake(std::string_view key);
 
 // The two quit keys, Alt-X ("\0-") and Ctrl-Break ("\0\0"), in FieldInput and LineEdit: a key
 // for which live answers true ends the input like an exit key (the caller then ends the

@@ -47,6 +47,8 @@ struct DosState {
     WriteFault fault;
     int printer_fd = -1;   // open printer port
     int printer_pid = -1;  // its command, when the port is a pipe
+    int printer_timeout_ms = 30000;
+    long long printer_idle_since = 0;  // steady-clock ms of the port's last progress
 };
 
 DosState& State();
