@@ -3,10 +3,10 @@
 // shows one error box (62) and keeps the values read so far.
 #include <functional>
 
+#include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
-#include "screenkit/kit.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
@@ -31,9 +31,7 @@ void ForEachValue(SetupState& s, const std::function<void(std::string&)>& visit)
 
 // The catalog program started after the last save when the installation asked for it.
 void RunCatalogProgram() {
-    kit::SuspendForChild();
-    dos::RunChild("KATALOG");
-    kit::ResumeAfterChild();
+    frame::RunChildProgram("KATALOG");
 }
 
 }  // namespace
