@@ -243,6 +243,11 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
     int pos = current >= 1 && form.fields[current].Editable() ? form.fields[current].editable.front() : 0;
     int seen_clicks = st.clicks;
     st.right_pressed = false;
+    st.form_fields.clear();
+    for (int i = 1; i <= n; ++i)
+        if (form.fields[i].Editable())
+            st.form_fields.push_back(
+                {form.rows[i], form.cols[i], form.rows[i], form.cols[i] + form.fields[i].Width() - 1, 0, 0});
     std::string key;
     ShowCursor(true);
     for (;;) {
@@ -314,6 +319,7 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             pos = EndPos(f);
         }
     }
+    st.form_fields.clear();
     if (current >= 1) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
     ShowCursor(cursor_was);
     return key;

@@ -44,6 +44,15 @@ bool Handle(const console::Event& e) {
             } else if (e.button == 1) {
                 st.left_pressed = true;
                 bool hit = false;
+                for (const auto& f : st.form_fields)
+                    if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right)
+                        hit = true;
+                if (hit) {  // a click into the form being edited
+                    ++st.clicks;
+                    st.click_row = e.row;
+                    st.click_col = e.col;
+                    return true;
+                }
                 // Fields registered last belong to the box on top, which covers the older ones.
                 for (std::size_t i = st.fields.size(); i > g_field_first && !hit; --i) {
                     const auto& f = st.fields[i - 1];

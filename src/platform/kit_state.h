@@ -26,6 +26,9 @@ struct KitState {
     int click_row = 0, click_col = 0;
     std::vector<MouseField> fields;
     bool initialised = false;
+    // The fields of the form being edited: a click on one is the form's, whatever zone of the
+    // screen under the form lies there.
+    std::vector<MouseField> form_fields;
     // SetQuitKeyTest: which of Alt-X and Ctrl-Break end a field input.
     bool (*quit_key_live)(const std::string&) = nullptr;
 };
