@@ -102,6 +102,11 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
     if (st.LastKeyUpper != "J") return;
 
     if (!dos::PrinterOpen(PrinterPort())) return;
+    // A quit key in one of the questions below ends the program from inside them: the port and
+    // its command must not outlive that.
+    struct CancelOnLeaving {
+        ~CancelOnLeaving() { dos::PrinterCancel(); }
+    } cancel_on_leaving;
     WaitBox(0, 0, Text("« DIE AUSGABE LÄUFT »"_cp, "« PRINTING IN PROGRESS »"_cp));
 
     const int page_length = PageLength();
@@ -155,7 +160,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
         if (finished == dos::PortState::kFailed && error > 0) RaiseError(error);
     }
     CloseBox();
-    dos::PrinterCancel();  // at once when printing ended early; else the port is closed already
+    // On leaving, the port is closed at once when printing ended early (else it is closed).
 }
 
 }  // namespace frame

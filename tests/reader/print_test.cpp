@@ -205,6 +205,20 @@ TEST_F(PrintLines, EscapeWhileThePrinterIsBusyAsksWhetherToStop) {
     EXPECT_EQ(frame::Boxes().BoxLevel, 0);
 }
 
+TEST_F(PrintLines, AQuitKeyInTheStopQuestionLeavesNoPortOpen) {
+    auto& con = support::InstallConsole<LookingConsole>();
+    dos::MapPrinter(1, "|sleep 20");
+    con.Keys("j");
+    con.Key(key::kEsc);
+    con.Key(key::kCtrlBreak);  // in the stop question
+    con.esc_looks = true;
+    EXPECT_THROW(frame::PrintLines(Numbered(2000), 1, 2000, true), frame::ProgramExit);
+    frame::F().ErrorTrap = -1;
+    EXPECT_FALSE(dos::PrinterWrite("x"));
+    EXPECT_EQ(frame::F().ErrorTrap, 52);  // no port open
+    frame::F().ErrorTrap = 0;
+}
+
 TEST_F(PrintLines, OutOfPaperThenEscapeStopsWithoutMessage) {
     con_->Keys("j");
     con_->Key(key::kEsc);
