@@ -247,6 +247,7 @@ void WaitBox(int top, int left, const std::string& text) {
     g_boxes.BoxText = Chr(0x1E) + "0|0" + text + "|0|";
     g_boxes.BoxButtons.clear();
     OpenBox(top, left, 5, static_cast<int>(text.size()) + 4, 0x1E, 2);
+    kit::Refresh();  // the work follows at once and waits for no key that would show the box
 }
 
 bool InputLine(int top, int left, const std::string& field_template, std::string& text) {
@@ -260,7 +261,7 @@ bool InputLine(int top, int left, const std::string& field_template, std::string
     std::vector<std::string> pictures = {"", field_template}, texts = {"", text};
     std::string keycode;
     int attr = ColourFor(0x1B, 0x70);
-    kit::FieldInput(1, current, rows, cols, pictures, texts, keycode, attr, attr);
+    InputFields(1, current, rows, cols, pictures, texts, keycode, attr, attr);
     bool escaped = kit::GetLastKey() == 27;
     text = escaped ? old : texts[1];
     CloseBox();

@@ -80,10 +80,10 @@ int RunMask(const std::string& status) {
 
     int result = 27;
     for (;;) {
-        kit::FieldInputExitKeys(key::kF1 + key::kShiftF1 + key::kAltX);
+        kit::FieldInputExitKeys(key::kF1 + key::kShiftF1);
         std::string keycode;
-        kit::FieldInput(m.Count, m.Current, m.Rows, m.Cols, m.Pictures, m.Values, keycode,
-                        ColourFor(0x1E, 0x07), ColourFor(0x70, 0x70));
+        InputFields(m.Count, m.Current, m.Rows, m.Cols, m.Pictures, m.Values, keycode, ColourFor(0x1E, 0x07),
+                    ColourFor(0x70, 0x70));
         if (keycode == key::kReturn || keycode == key::kEsc) {
             result = static_cast<unsigned char>(keycode[0]);
             break;
@@ -92,8 +92,6 @@ int RunMask(const std::string& status) {
             ShowHelp(f.Language == 0 ? "EINGABE.HIL" : "INPUTS.HEL");
         } else if (keycode == key::kShiftF1) {
             if (m.Current >= 1 && m.Current <= m.Count) FieldHelp(m.Current);
-        } else {
-            QuitOnKey(keycode);  // Alt-X and Ctrl-Break
         }
     }
     kit::ScreenRestore(bottom, 1, saved);

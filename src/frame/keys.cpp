@@ -1,9 +1,8 @@
 // The key wait of every screen: keyboard and mouse polled together, the right button turned
-// into Escape, and the two global quit keys Alt-X and Ctrl-Break. /X and /B count only as
-// switches of their own, so the loader's /BIN leaves Ctrl-Break working.
+// into Escape, and the two global quit keys Alt-X and Ctrl-Break, which hold in the field inputs
+// of forms and input lines too. /X and /B count only as switches of their own, so the loader's
+// /BIN leaves Ctrl-Break working.
 #include "frame/keys.h"
-
-#include <vector>
 
 #include "frame/leave.h"
 #include "frame/state.h"
@@ -27,11 +26,24 @@ bool Allowed(const std::string& allowed, const std::string& key) {
 
 }  // namespace
 
-void QuitOnKey(const std::string& pressed) {
-    if (pressed == key::kAltX && !HasWholeSwitch("/X")) EndProgram();
-    if (pressed != key::kCtrlBreak) return;
+bool QuitKeyLive(const std::string& pressed) {
+    if (pressed == key::kAltX) return !HasWholeSwitch("/X");
     // /B keeps the user's Ctrl-Break from quitting; an input that has ended must still leave.
-    if (!HasWholeSwitch("/B") || kit::InputEnded() != kit::InputEnd::kGoesOn) EndProgram();
+    if (pressed == key::kCtrlBreak)
+        return !HasWholeSwitch("/B") || kit::InputEnded() != kit::InputEnd::kGoesOn;
+    return false;
+}
+
+void QuitOnKey(const std::string& pressed) {
+    if (QuitKeyLive(pressed)) EndProgram();
+}
+
+void InputFields(int count, int& current, const std::vector<int>& rows, const std::vector<int>& cols,
+                 const std::vector<std::string>& pictures, std::vector<std::string>& texts,
+                 std::string& keycode, int attr, int current_attr) {
+    kit::SetQuitKeyTest(&QuitKeyLive);
+    kit::FieldInput(count, current, rows, cols, pictures, texts, keycode, attr, current_attr);
+    QuitOnKey(keycode);
 }
 
 void WaitForKey(const std::string& allowed) {
@@ -45,6 +57,11 @@ void WaitForKey(const std::string& allowed) {
         f.LastKey = kit::ReadKey(250);
         if (f.LastKey.empty()) continue;
         QuitOnKey(f.LastKey);
+        const bool quit_key = f.LastKey == key::kAltX || f.LastKey == key::kCtrlBreak;
+        if (quit_key && !Allowed(allowed, f.LastKey)) {  // turned off: does nothing
+            f.LastKey.clear();
+            continue;
+        }
         if (!allowed.empty() && !Allowed(allowed, f.LastKey)) {
             kit::Bell();
             f.LastKey.clear();

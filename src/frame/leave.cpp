@@ -16,6 +16,7 @@ namespace frame {
 namespace {
 
 constexpr int kEndLines = 15;  // lines of the .END file shown at most
+constexpr int kNotFound = 53;  // the program of a command is not there
 
 // One half bar: a blank, then the text padded or cut to 40 columns.
 std::string LeftHalf(const std::string& text) {
@@ -59,6 +60,19 @@ int EndStatus() {
     }
 }
 
+// Shows the failure of a command that ran outside; a program that could not be started is
+// named, as the command processor would name it.
+void ReportOutside(int error, const std::string& command_line) {
+    if (error == 0) return;
+    if (error == kNotFound) {
+        const std::string word = TrimBoth(command_line).substr(0, TrimBoth(command_line).find(' '));
+        F().ErrorText =
+            (F().Language == 1 ? "BAD COMMAND OR FILE NAME: " : "BEFEHL ODER DATEINAME NICHT GEFUNDEN: ") +
+            word;
+    }
+    RaiseError(error);
+}
+
 // Rows written so far: those above the cursor, and the cursor's row once it holds text.
 int RowsAboveCursor() {
     return kit::CursorCol() > 1 ? kit::CursorRow() : kit::CursorRow() - 1;
@@ -90,13 +104,18 @@ void LeaveProgram(int ask_parameters, const std::string& command, int mode) {
     kit::Locate(4, 1);
 
     if (mode == 2) return;
-    int error = RunOutside(TrimRight(command + parameters), mode);
+    const std::string command_line = TrimRight(command + parameters);
+    int error = RunOutside(command_line, mode);
     kit::SetScreenLines(f.ScreenRows);
     kit::ScreenRestore(1, 1, saved);
     kit::MouseRange(f.Current.top, f.Current.left, f.Current.top + f.Current.height - 1,
                     f.Current.left + f.Current.width - 1);
     f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
-    if (error) RaiseError(error);
+    ReportOutside(error, command_line);
+}
+
+void RunChildProgram(const std::string& command_line) {
+    ReportOutside(RunOutside(command_line, 0), command_line);
 }
 
 void EndProgram() {

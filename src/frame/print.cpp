@@ -1,10 +1,12 @@
 // Printing a line list: the question, the please-wait box, 80-column lines with form feeds for
-// single sheets and at the end, the hand-fed sheet box, and a retry of the same line after the
-// printer ran out of paper. Other printer errors end the printing through the error box.
+// single sheets and at the end, the hand-fed sheet box, and a retry of the rest of the line after
+// the printer ran out of paper. Other printer errors end the printing through the error box;
+// Esc while the printer is busy asks whether to stop.
 #include "frame/print.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "frame/boxes.h"
 #include "frame/errors.h"
@@ -14,6 +16,7 @@
 #include "frame/textfile.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "screenkit/kit.h"
 
 namespace frame {
 
@@ -21,10 +24,34 @@ namespace {
 PrinterSettings g_printer;
 
 constexpr int kOutOfPaper = 27;
+constexpr int kPollMs = 100;  // how long a busy printer is waited for between looks at the keys
 
 std::string Text(const std::string& german, const std::string& english) {
     return F().Language == 1 ? english : german;
 }
+
+// Row for a question about the printing: two rows below the printing box.
+int BelowBox() {
+    return F().Windows[Boxes().BoxLevel].top + 2;
+}
+
+// Esc while the printer is busy asks whether to stop; true when the answer is yes.
+bool StopAsked() {
+    if (!kit::KeyTake(key::kEsc)) return false;
+    QuestionBox(BelowBox(), 0, "4", Text("AUSGABE ABBRECHEN ?"_cp, "STOP PRINTING ?"_cp));
+    return F().LastKeyUpper == "J";
+}
+
+// Repeats a step of the printer port while the port is busy: kDone, kFailed (the error in the
+// trap), or kBusy when the user chose to stop.
+dos::PortState Await(const std::function<dos::PortState()>& step) {
+    for (;;) {
+        const dos::PortState state = step();
+        if (state != dos::PortState::kBusy) return state;
+        if (StopAsked()) return dos::PortState::kBusy;
+    }
+}
+
 // Message 113; the filter leaves the catalog's entries of the table empty, so the text is also
 // held here.
 std::string NewSheetText() {
@@ -75,44 +102,65 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
     if (st.LastKeyUpper != "J") return;
 
     if (!dos::PrinterOpen(PrinterPort())) return;
+    // A quit key in one of the questions below ends the program from inside them: the port and
+    // its command must not outlive that.
+    struct CancelOnLeaving {
+        ~CancelOnLeaving() { dos::PrinterCancel(); }
+    } cancel_on_leaving;
     WaitBox(0, 0, Text("« DIE AUSGABE LÄUFT »"_cp, "« PRINTING IN PROGRESS »"_cp));
 
     const int page_length = PageLength();
     const bool by_hand = g_printer.PaperFeed == "3";
     int on_page = 0;
-    for (int i = first; i <= last; ++i) {
+    bool ended = false;  // stopped by the user or by an error
+    for (int i = first; i <= last && !ended; ++i) {
         bool sheet_done = ++on_page == page_length;
         if (sheet_done) on_page = 0;
         // One form feed ends a sheet, even when the last line ends it too.
         bool form_feed = (sheet_done && page_length < 72) || (i == last && final_form_feed);
         const std::string out = PrintText(lines[i - 1], mode) + "\r\n" + (form_feed ? "\f" : "");
 
-        bool cancelled = false;
+        std::size_t sent = 0;  // what the printer took of out: after new paper only the rest goes
         for (;;) {
             ArmTrap();
-            dos::PrinterWrite(out);
+            if (Await([&] { return dos::PrinterSend(out, sent, kPollMs); }) == dos::PortState::kBusy) {
+                ended = true;  // stopped
+                break;
+            }
             if (st.ErrorTrap != kOutOfPaper) break;
-            const int below = st.Windows[Boxes().BoxLevel].top + 2;
-            QuestionBox(below, 0, "3",
+            QuestionBox(BelowBox(), 0, "3",
                         Text("BITTE NEUES PAPIER EINLEGEN !!!|0|0RETURN=OK / ESC=ABBRUCH"_cp,
                              "PLEASE INSERT NEW PAPER !!!|0|0RETURN=OK / ESC=CANCEL"_cp));
             if (st.LastKeyUpper != key::kReturn) {
-                cancelled = true;
+                ended = true;
                 break;
             }
+        }
+        if (ended) {
+            st.ErrorTrap = 0;
+            break;
         }
         if (st.ErrorTrap > 0) {
             const int error = st.ErrorTrap;
             st.ErrorTrap = 0;
-            if (!cancelled) RaiseError(error);
+            RaiseError(error);
+            ended = true;
             break;
         }
         st.ErrorTrap = 0;
         if (sheet_done && by_hand && i < last) InfoBox(0, 0, 60, NewSheetText());
     }
 
+    // The printer command may still be at work on what it took; it is waited for as it is fed.
+    if (!ended) {
+        ArmTrap();
+        const dos::PortState finished = Await([] { return dos::PrinterFinish(kPollMs); });
+        const int error = st.ErrorTrap;
+        st.ErrorTrap = 0;
+        if (finished == dos::PortState::kFailed && error > 0) RaiseError(error);
+    }
     CloseBox();
-    dos::PrinterClose();
+    // On leaving, the port is closed at once when printing ended early (else it is closed).
 }
 
 }  // namespace frame

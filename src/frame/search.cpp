@@ -53,8 +53,8 @@ void EnterSearchWords(int top, int left) {
     std::string keycode;
     for (;;) {
         kit::FieldInputExitKeys(key::kF1);
-        kit::FieldInput(3, current, rows, cols, pictures, texts, keycode, ColourFor(0x1B, 0x07),
-                        ColourFor(0x70, 0x70));
+        InputFields(3, current, rows, cols, pictures, texts, keycode, ColourFor(0x1B, 0x07),
+                    ColourFor(0x70, 0x70));
         if (keycode != key::kF1) break;
         ShowHelp(Msg(42));
     }

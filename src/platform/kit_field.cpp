@@ -22,6 +22,7 @@ const std::string kCtrlBreak(2, '\0');
 std::string Ext(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
 }
+const std::string kAltX = Ext(45);
 
 bool IsPictureChar(char p) {
     return p == 'x' || p == 'l' || p == 'L' || p == '#' || p == '@' || p == '?';
@@ -242,6 +243,11 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
     int pos = current >= 1 && form.fields[current].Editable() ? form.fields[current].editable.front() : 0;
     int seen_clicks = st.clicks;
     st.right_pressed = false;
+    st.form_fields.clear();
+    for (int i = 1; i <= n; ++i)
+        if (form.fields[i].Editable())
+            st.form_fields.push_back(
+                {form.rows[i], form.cols[i], form.rows[i], form.cols[i] + form.fields[i].Width() - 1, 0, 0});
     std::string key;
     ShowCursor(true);
     for (;;) {
@@ -268,7 +274,11 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             continue;
         }
         key = ReadKey(0);
-        if (key == kEnter || key == kEsc || key == kCtrlBreak ||
+        if (key == kAltX || key == kCtrlBreak) {
+            if (!st.quit_key_live || st.quit_key_live(key)) break;
+            continue;  // switched off: the key does nothing here
+        }
+        if (key == kEnter || key == kEsc ||
             std::find(exit_keys.begin(), exit_keys.end(), key) != exit_keys.end())
             break;
         int target = 0;
@@ -309,6 +319,7 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             pos = EndPos(f);
         }
     }
+    st.form_fields.clear();
     if (current >= 1) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
     ShowCursor(cursor_was);
     return key;

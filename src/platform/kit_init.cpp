@@ -23,7 +23,8 @@ void KitInit() {
     console::Console* c = console::Current();
     st.terminal_rows = c->TerminalRows();
     st.mono = !c->HasColour();
-    screen::Current().rows = 25;
+    // The rows the BIOS would report: 50 on a VGA-tall terminal, 43 on an EGA-tall one.
+    screen::Current().rows = IsVGA() ? 50 : (IsEGA() ? 43 : 25);
     st.initialised = true;
     Cls(7);
 }

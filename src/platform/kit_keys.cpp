@@ -1,6 +1,7 @@
 // Keyboard buffer and mouse state of the kit, fed from the console's events.
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/console/console.h"
@@ -44,8 +45,9 @@ bool Handle(const console::Event& e) {
             st.keys.push_back(kCtrlBreak);
             break;
         case console::Event::kMouse: {
-            if (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
-                e.col > st.range_right)
+            // The right button is Escape wherever it is pressed; the range confines the rest.
+            if (e.button != 2 && (e.row < st.range_top || e.row > st.range_bottom || e.col < st.range_left ||
+                                  e.col > st.range_right))
                 return false;
             st.mouse_row = e.row;
             st.mouse_col = e.col;
@@ -55,8 +57,18 @@ bool Handle(const console::Event& e) {
             } else if (e.button == 1) {
                 st.left_pressed = true;
                 bool hit = false;
-                for (std::size_t i = g_field_first; i < st.fields.size() && !hit; ++i) {
-                    const auto& f = st.fields[i];
+                for (const auto& f : st.form_fields)
+                    if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right)
+                        hit = true;
+                if (hit) {  // a click into the form being edited
+                    ++st.clicks;
+                    st.click_row = e.row;
+                    st.click_col = e.col;
+                    return true;
+                }
+                // Fields registered last belong to the box on top, which covers the older ones.
+                for (std::size_t i = st.fields.size(); i > g_field_first && !hit; --i) {
+                    const auto& f = st.fields[i - 1];
                     if (e.row >= f.top && e.row <= f.bottom && e.col >= f.left && e.col <= f.right) {
                         st.keys.push_back(TwoByte(f.ascii, f.scan));
                         hit = true;
@@ -175,6 +187,24 @@ std::string ReadKey(int timeout_ms) {
 
 void KeyFlush() {
     g_state.keys.clear();
+}
+
+bool KeyTake(std::string_view key) {
+    auto& keys = g_state.keys;
+    // Each look takes one more arrived key; a bound, as a console at its end delivers for ever.
+    for (int look = 0; look < 16; ++look) {
+        const std::size_t before = keys.size();
+        Pump(0);
+        if (keys.size() == before) break;
+    }
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return false;
+    keys.erase(it);
+    return true;
+}
+
+void SetQuitKeyTest(bool (*live)(const std::string& key)) {
+    g_state.quit_key_live = live;
 }
 
 void FieldInputExitKeys(std::string_view keys) {

@@ -29,6 +29,11 @@ struct KitState {
     std::vector<MouseField> fields;
     bool initialised = false;
     InputEnd input_end = InputEnd::kGoesOn;
+    // The fields of the form being edited: a click on one is the form's, whatever zone of the
+    // screen under the form lies there.
+    std::vector<MouseField> form_fields;
+    // SetQuitKeyTest: which of Alt-X and Ctrl-Break end a field input.
+    bool (*quit_key_live)(const std::string&) = nullptr;
 };
 
 KitState& State();

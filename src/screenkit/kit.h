@@ -84,6 +84,14 @@ void KeyPush(std::string_view key);
 // Mouse clicks on registered mouse fields arrive here as the field's key.
 std::string ReadKey(int timeout_ms);
 void KeyFlush();
+// Takes key out of the keyboard buffer when it has been pressed, without waiting: true when it
+// was there. The other keys stay in the buffer in their order.
+bool KeyTake(std::string_view key);
+
+// The two quit keys, Alt-X ("\0-") and Ctrl-Break ("\0\0"), in FieldInput and LineEdit: a key
+// for which live answers true ends the input like an exit key (the caller then ends the
+// program); any other quit key does nothing there. Without a test both keys are live.
+void SetQuitKeyTest(bool (*live)(const std::string& key));
 
 // Why no more keys come: kGoesOn while they do; kEndOfInput when standard input ended (plain
 // mode); kHangUp when the terminal has gone or sent a hang-up; kTerminate on a request to
@@ -117,16 +125,17 @@ void FieldInputExitKeys(std::string_view keys);
 // unused, fields 1..count) in attr, the current field in current_attr. current gives the field
 // to start in and receives the field last edited. Up and Shift-Tab move to the previous field,
 // Down and Tab to the next (both wrap round; fields without input positions are skipped), a
-// left click on a field moves there, to the clicked position. Enter, Esc, Ctrl-Break, the right
-// mouse button (as Esc) and the FieldInputExitKeys end the input; a click on a registered mouse
+// left click on a field moves there, to the clicked position. Enter, Esc, the live quit keys, the
+// right mouse button (as Esc) and the FieldInputExitKeys end the input; a click on a registered mouse
 // field ends it with that field's key when that key is one of them. The ending key is in
-// GetLastKey (ASCII code, or scan code of an extended key: Enter 13, Esc 27, F1 59, Ctrl-Break 0);
+// GetLastKey (ASCII code, or scan code of an extended key: Enter 13, Esc 27, F1 59, Alt-X 45,
+// Ctrl-Break 0);
 // keycode receives the ending key in full DOS form. texts keep what was edited in every case.
 void FieldInput(int count, int& current, const std::vector<int>& rows, const std::vector<int>& cols,
                 const std::vector<std::string>& pictures, std::vector<std::string>& texts,
                 std::string& keycode, int attr, int current_attr);
 // Edits text in place over length positions of any character (picture "l"), with the editing
-// keys above; ends on Enter, Esc or Ctrl-Break (GetLastKey tells which). text receives the
+// keys above; ends on Enter, Esc or a live quit key (GetLastKey tells which). text receives the
 // edited text, padded to length, either way: after Esc the caller puts back the old text.
 void LineEdit(int row, int col, int length, std::string& text, int attr);
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "frame/catalog_use.h"
+#include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
-#include "screenkit/kit.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
@@ -32,9 +32,7 @@ void ForEachValue(SetupState& s, const std::function<void(std::string&)>& visit)
 
 // The catalog program started after the last save when the installation asked for it.
 void RunCatalogProgram() {
-    kit::SuspendForChild();
-    dos::RunChild("KATALOG");
-    kit::ResumeAfterChild();
+    frame::RunChildProgram("KATALOG");
 }
 
 }  // namespace

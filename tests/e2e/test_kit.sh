@@ -103,9 +103,14 @@ e2e_cleanup_session
 echo "== too small, then enlarged"
 e2e_start -s 60x20 -- "$demo"
 e2e_check "too-small message" e2e_wait_for "Window too small" 10
+# Keys typed while the notice hides the screen do nothing: not even Escape ends the demo.
+e2e_type "q"
+e2e_keys Escape
+sleep 0.5
 e2e_tmux resize-window -t main -x 80 -y 25
 e2e_check "redrawn after the resize" e2e_wait_for "KITDEMO ►" 5
 e2e_check "message gone" e2e_wait_gone "Window too small" 2
+e2e_check "keys behind the notice did nothing" e2e_shows_not "KEY 71"
 e2e_keys Escape
 e2e_exited 5
 e2e_cleanup_session
@@ -123,7 +128,7 @@ e2e_cleanup_session
 echo "== 50 rows"
 e2e_start -s 80x50 -- "$demo"
 e2e_wait_for "KITDEMO" 10
-e2e_check "starts with 25 rows on a 50-row terminal" e2e_wait_for "ROWS 25" 2
+e2e_check "starts with the terminal's 50 rows" e2e_wait_for "ROWS 50" 2
 e2e_keys Escape
 e2e_cleanup_session
 

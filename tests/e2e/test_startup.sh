@@ -96,10 +96,24 @@ colour_editor_without_data_file() {
     [ "$status" = 0 ] || { echo "status $status" >&2; return 1; }
 }
 
+# Plain mode (no terminal): each message is written once.
+plain_writes_once() {
+    local dir out
+    dir=$(e2e_sample_copy tallimax)
+    out=$(cd "$dir" && printf '\033x' | ./tallimax /SG 2>&1)
+    [ "$(grep -c "A U F   W I E D E R S E H E N" <<<"$out")" = 1 ] || { echo "$out" >&2; return 1; }
+    [ "$(grep -c "Thank you for working with the catalog system." <<<"$out")" = 1 ] || return 1
+    rm -f "$dir/KATALOG.VLX"
+    out=$(cd "$dir" && ./tallimax /SG </dev/null 2>&1)
+    [ "$(grep -c "FILE IS MISSUNG / DATEI NICHT VORHANDEN" <<<"$out")" = 1 ] || { echo "$out" >&2; return 1; }
+    [ "$(grep -c "KATALOG.VLX ???" <<<"$out")" = 1 ]
+}
+
 for program in rigon tallimax tintorax; do
     e2e_check "$program ends on Alt-X with status 0" alt_x_ends "$program"
 done
 e2e_check "/X keeps Alt-X from ending rigon" no_alt_x_with_switch
 e2e_check "rigon without KATALOG.VLX names the file" missing_data_file
 e2e_check "tintorax without TINTORAX.VLX starts and ends with status 0" colour_editor_without_data_file
+e2e_check "plain mode writes the exit screen and the missing-file message once" plain_writes_once
 e2e_pass

@@ -147,6 +147,25 @@ TEST_F(FrameTest, WaitBoxStaysOpen) {
     EXPECT_EQ(FindRow(s, "MOMENT BITTE"), 0);
 }
 
+// The work after a please-wait box waits for no key, so the box must reach the console when it
+// opens.
+TEST_F(FrameTest, WaitBoxIsShownBeforeItsWork) {
+    struct ShowingConsole : support::RecordingConsole {
+        using RecordingConsole::RecordingConsole;
+        void Show(const screen::Screen& s) override {
+            RecordingConsole::Show(s);
+            shown = s;
+        }
+        screen::Screen shown;
+    };
+    auto& con = support::InstallConsole<ShowingConsole>();
+    kit::KitInit();
+    frame::WaitBox(0, 0, ">>> DIE SUCHE LÄUFT <<<"_cp);
+    EXPECT_GT(FindRow(con.shown, "MOMENT BITTE"), 0);
+    EXPECT_GT(FindRow(con.shown, ">>> DIE SUCHE LÄUFT <<<"_cp), 0);
+    frame::CloseBox();
+}
+
 TEST_F(FrameTest, InputLineEditsAndEscapeKeepsTheOldText) {
     std::string text = "abc";
     con->Key(frame::key::kEnd);

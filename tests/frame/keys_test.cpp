@@ -1,9 +1,11 @@
 // WaitForKey: allowed keys with the bell, key codes, the right button as Escape and the two
-// global quit keys with their switches.
+// global quit keys with their switches, in key waits and in the input lines.
 #include "frame/keys.h"
 
 #include <signal.h>
 
+#include "frame/reader.h"
+#include "frame/search.h"
 #include "frame_fixture.h"
 #include "platform/console/signals.h"
 #include "platform/kit_state.h"
@@ -119,6 +121,50 @@ TEST_F(FrameTest, EndOfInputAndQuitSignalsEndTheProgramDespiteTheSwitches) {
     }
     ::signal(SIGHUP, SIG_DFL);
     ::signal(SIGTERM, SIG_DFL);
+}
+
+// The input line and the search-word box edit through the kit's field input: there a live quit
+// key ends the program, and one turned off neither confirms nor cancels the input.
+TEST_F(FrameTest, QuitKeysInInputLinesEndTheProgramOrDoNothing) {
+    struct Case {
+        std::string key, command_line;
+        bool ends;
+    } cases[] = {
+        {frame::key::kAltX, "/", true},
+        {frame::key::kCtrlBreak, "/", true},
+        {frame::key::kAltX, "/X/", false},
+        {frame::key::kCtrlBreak, "/B/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command_line);
+        frame::F().CommandLine = c.command_line;
+        for (bool search_box : {false, true}) {
+            SCOPED_TRACE(search_box ? "search-word box" : "input line");
+            frame::F().Ending = false;
+            frame::Reader().SearchWords = {"", "", ""};
+            std::string text = "alt";
+            con->Keys("AB");
+            con->Key(c.key);
+            con->Keys("C\r");
+            auto edit = [&] {
+                if (search_box)
+                    frame::EnterSearchWords(0, 0);
+                else
+                    EXPECT_TRUE(frame::InputLine(0, 0, "llllll", text));
+            };
+            if (c.ends) {
+                EXPECT_THROW(edit(), frame::ProgramExit);
+                kit::KeyFlush();
+                while (!con->pending().empty()) con->Next(0);
+                while (frame::Boxes().BoxLevel > 0) frame::CloseBox();
+                continue;
+            }
+            edit();
+            EXPECT_TRUE(con->pending().empty());
+            EXPECT_EQ(search_box ? frame::Reader().SearchWords[0] : text, search_box ? "ABC" : "ABC   ");
+            EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+        }
+    }
 }
 
 }  // namespace

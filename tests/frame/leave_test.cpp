@@ -100,6 +100,26 @@ TEST_F(LeaveTest, ChildRunsOnTheStartRowsAndTheScreenComesBack) {
     EXPECT_EQ(con->bells(), 0);
 }
 
+TEST_F(LeaveTest, AProgramThatIsNotThereIsNamedInABoxOnTheProgramsScreen) {
+    // Through the leave screen (the external editor) and as a bare child (the catalog program).
+    for (bool bare : {false, true}) {
+        SCOPED_TRACE(bare ? "bare child" : "leave screen");
+        con->shots.clear();
+        kit::Cls(7);
+        kit::PrintAt(5, 1, "Menü"_cp, 0x1E);
+        con->Key(frame::key::kEsc);
+        if (bare)
+            frame::RunChildProgram("NICHTDA.EXE C:\\RIGON.INI");
+        else
+            frame::LeaveProgram(0, "NICHTDA.EXE C:\\RIGON.INI", 0);
+        EXPECT_TRUE(con->pending().empty());  // the box waited for its key
+        EXPECT_TRUE(con->Showed("BEFEHL ODER DATEINAME NICHT GEFUNDEN: NICHTDA.EXE"));
+        EXPECT_TRUE(con->Showed(" 53"));
+        EXPECT_EQ(frame::TrimRight(RowOf(screen::Current(), 5)), "Menü"_cp);  // the screen is back
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    }
+}
+
 TEST_F(LeaveTest, ParametersFollowTheCommand) {
     auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir);

@@ -137,16 +137,18 @@ TEST(Text, ColorAttrAndCenterText) {
 struct AdapterCase {
     int terminal_rows;
     bool ega, vga;
-    int rows_for_43, rows_for_50;
+    int rows_at_start, rows_for_43, rows_for_50;
 };
 
 TEST(Adapter, FollowsTheTerminal) {
-    const AdapterCase cases[] = {
-        {25, false, false, 25, 25}, {43, true, false, 43, 43}, {60, true, true, 43, 50}};
+    const AdapterCase cases[] = {{25, false, false, 25, 25, 25},
+                                 {43, true, false, 43, 43, 43},
+                                 {49, true, false, 43, 43, 43},
+                                 {60, true, true, 50, 43, 50}};
     for (const auto& c : cases) {
         console::InstallHeadless(c.terminal_rows);
         kit::KitInit();
-        EXPECT_EQ(kit::GetScreenRows(), 25);
+        EXPECT_EQ(kit::GetScreenRows(), c.rows_at_start) << c.terminal_rows;
         EXPECT_EQ(kit::IsEGA(), c.ega);
         EXPECT_EQ(kit::IsVGA(), c.vga);
         EXPECT_EQ(kit::IsCGA(), !c.ega);

@@ -149,6 +149,21 @@ TEST(FieldInput, ClickMovesToFieldAndPosition) {
     EXPECT_EQ(f.current, 2);
 }
 
+TEST(FieldInput, ClickOnAFieldOverAZoneOfTheScreenUnderTheForm) {
+    // A form in a box over a page whose text rows are one zone: the click is the form's.
+    auto& h = console::InstallHeadless();
+    kit::MouseFieldAdd(2, 1, 24, 80, 0, 200);
+    h.Click(3, 12);
+    h.Keys("5");
+    h.Click(10, 40);  // beside the form: the page's zone, which ends nothing
+    h.Keys("\r");
+    Form f;
+    f.Run();
+    EXPECT_EQ(f.texts[2], "125");
+    EXPECT_EQ(f.current, 2);
+    EXPECT_EQ(f.keycode, "\r");
+}
+
 TEST(FieldInput, RightButtonActsAsEscape) {
     auto& h = console::InstallHeadless();
     h.Keys("Z");

@@ -71,19 +71,38 @@ TEST(Mouse, FieldPollCountsFieldsFromFirstOn) {
     EXPECT_FALSE(kit::MouseLeftPressed());
 }
 
-TEST(Mouse, RightButtonAndRange) {
+TEST(Mouse, RangeConfinesTheLeftButtonOnly) {
     auto& h = console::InstallHeadless();
     kit::MouseRange(5, 5, 10, 40);
-    h.Click(3, 3, 2);  // outside the range: not seen
-    h.Click(6, 6, 2);
+    h.Click(3, 3, 1);  // left, outside the range: not seen
+    h.Click(6, 6, 1);
+    h.Click(20, 70, 2);  // the right button counts wherever it is pressed (it is Escape)
     h.Keys("q");
     EXPECT_EQ(kit::ReadKey(-1), "");  // a pressed button ends the wait, so it can be looked at
-    EXPECT_EQ(kit::ReadKey(-1), "q");
-    EXPECT_TRUE(kit::MouseRightPressed());
-    EXPECT_FALSE(kit::MouseRightPressed());  // only since the last query
     int r = 0, c = 0;
     kit::MouseTextPos(r, c);
     EXPECT_EQ(r, 6);
+    EXPECT_EQ(kit::ReadKey(-1), "");
+    kit::MouseTextPos(r, c);
+    EXPECT_EQ(r, 20);
+    EXPECT_TRUE(kit::MouseLeftPressed());
+    EXPECT_TRUE(kit::MouseRightPressed());
+    EXPECT_FALSE(kit::MouseRightPressed());  // only since the last query
+    EXPECT_EQ(kit::ReadKey(-1), "q");
+}
+
+TEST(Mouse, TheFieldRegisteredLastWinsWhereFieldsOverlap) {
+    // A box's buttons are registered after the zone of the page under it.
+    auto& h = console::InstallHeadless();
+    kit::MouseFieldAdd(2, 1, 24, 80, 0, 200);  // the page's text rows
+    kit::MouseFieldAdd(12, 30, 12, 33, 'N', 0);
+    h.Click(12, 31);
+    h.Click(5, 5);
+    EXPECT_EQ(kit::ReadKey(-1), "N");
+    EXPECT_EQ(kit::ReadKey(-1), Ext(200));
+    kit::MouseFieldSetCount(1);  // the box closed
+    h.Click(12, 31);
+    EXPECT_EQ(kit::ReadKey(-1), Ext(200));
 }
 
 TEST(Mouse, WheelScrollsAsCursorKeys) {

@@ -135,6 +135,90 @@ TEST_F(PrintLines, OutOfPaperThenReturnSendsTheSameLineAgain) {
     EXPECT_EQ(frame::F().ErrorTrap, 0);
 }
 
+TEST_F(PrintLines, OutOfPaperPartWayThroughALineSendsOnlyTheRestAfterNewPaper) {
+    // The printer takes part of line 1 (up to all but its last byte), then runs out of paper.
+    for (long long taken : {1LL, 30LL, 81LL}) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove(dir_ / "LPT1.PRN");
+        con_->Keys("j");
+        con_->Key(key::kReturn);  // new paper is in
+        dos::InjectWriteFault(27, taken, 1);
+        frame::PrintLines(Numbered(2), 1, 2, false);
+        EXPECT_EQ(Read("LPT1.PRN"), Padded("Zeile 1") + Padded("Zeile 2"));
+        EXPECT_TRUE(con_->pending().empty());
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    }
+}
+
+// A console whose looks at the keys without waiting (the printer's while it is busy) see an
+// Escape that is next in the queue when esc_looks is set, and nothing else; the key waits of
+// boxes get the queued keys as usual.
+class LookingConsole : public RecordingConsole {
+  public:
+    using RecordingConsole::RecordingConsole;
+    console::Event Next(int timeout_ms) override {
+        const bool esc_next = !pending().empty() && pending().front().key == key::kEsc;
+        if (timeout_ms == 0 && !(esc_looks && esc_next)) {
+            if (!pending().empty()) shots.push_back(screen::Current());
+            return console::Event{};
+        }
+        return RecordingConsole::Next(timeout_ms);
+    }
+    bool esc_looks = false;
+};
+
+TEST_F(PrintLines, AStuckPrinterCommandEndsWithTheTimeOutBox) {
+    // A command that reads nothing: a few lines fit into its pipe and it never ends; many lines
+    // fill the pipe. Either way the printer counts as not ready once the time-out has passed.
+    for (int count : {3, 2000}) {
+        SCOPED_TRACE(count);
+        auto& con = support::InstallConsole<LookingConsole>();
+        con.keys_only = true;
+        dos::MapPrinter(1, "|sleep 20");
+        dos::SetPrinterTimeout(200);
+        con.Keys("j");
+        con.Key(key::kEsc);  // closes the error box
+        frame::PrintLines(Numbered(count), 1, count, true);
+        EXPECT_TRUE(con.pending().empty());
+        EXPECT_TRUE(con.Showed("« DIE AUSGABE LÄUFT »"_cp));
+        EXPECT_TRUE(con.Showed("DEVICE-ZEITSPANNE"));
+        EXPECT_EQ(frame::F().ErrorTrap, 24);
+        frame::F().ErrorTrap = 0;
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+    }
+}
+
+TEST_F(PrintLines, EscapeWhileThePrinterIsBusyAsksWhetherToStop) {
+    auto& con = support::InstallConsole<LookingConsole>();
+    con.keys_only = true;
+    dos::MapPrinter(1, "|sleep 20");
+    dos::SetPrinterTimeout(60000);
+    con.Keys("j");
+    con.Key(key::kEsc);  // while the command takes nothing
+    con.Keys("j");       // yes, stop
+    con.esc_looks = true;
+    frame::PrintLines(Numbered(2000), 1, 2000, true);
+    EXPECT_TRUE(con.pending().empty());
+    EXPECT_TRUE(con.Showed("AUSGABE ABBRECHEN ?"));
+    EXPECT_FALSE(con.Showed("FEHLER-NUMMER"));
+    EXPECT_EQ(frame::F().ErrorTrap, 0);
+    EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+TEST_F(PrintLines, AQuitKeyInTheStopQuestionLeavesNoPortOpen) {
+    auto& con = support::InstallConsole<LookingConsole>();
+    dos::MapPrinter(1, "|sleep 20");
+    con.Keys("j");
+    con.Key(key::kEsc);
+    con.Key(key::kCtrlBreak);  // in the stop question
+    con.esc_looks = true;
+    EXPECT_THROW(frame::PrintLines(Numbered(2000), 1, 2000, true), frame::ProgramExit);
+    frame::F().ErrorTrap = -1;
+    EXPECT_FALSE(dos::PrinterWrite("x"));
+    EXPECT_EQ(frame::F().ErrorTrap, 52);  // no port open
+    frame::F().ErrorTrap = 0;
+}
+
 TEST_F(PrintLines, OutOfPaperThenEscapeStopsWithoutMessage) {
     con_->Keys("j");
     con_->Key(key::kEsc);

@@ -86,14 +86,20 @@ class RecordingConsole : public console::Headless {
     bool keys_only = false;
 };
 
-// Installs a new recording console with a fresh 25-row screen and kit state.
-inline RecordingConsole& InstallRecordingConsole(int rows = 25, bool colour = true) {
-    auto c = std::make_unique<RecordingConsole>(rows, colour);
-    RecordingConsole& ref = *c;
+// Installs a new console of type C (a recording console or one made from it) with a fresh
+// 25-row screen and kit state.
+template <typename C>
+inline C& InstallConsole(int rows = 25, bool colour = true) {
+    auto c = std::make_unique<C>(rows, colour);
+    C& ref = *c;
     console::Install(std::move(c));
     screen::Reset(25);
     kit::ResetState();
     return ref;
+}
+
+inline RecordingConsole& InstallRecordingConsole(int rows = 25, bool colour = true) {
+    return InstallConsole<RecordingConsole>(rows, colour);
 }
 
 // A fresh frame of 25 rows for the program, in window 0, with the colour block, the message

@@ -76,12 +76,9 @@ class Plain : public Console {
         if (keyboard_) RawKeys();
     }
 
-    void Shutdown(const Rows& after_rows) override {
-        GiveBack();
-        std::string out;
-        for (const auto& row : after_rows) out += termcodes::PlainLine(row) + "\n";
-        WriteOut(out);
-    }
+    // The kept rows are rows of the screen, and the last Show (the kit shows the screen before
+    // it shuts down) has written every one of them already.
+    void Shutdown(const Rows&) override { GiveBack(); }
 
   private:
     // After the end of input every key read is Ctrl-Break. A program that keeps reading keys

@@ -37,7 +37,8 @@ class Terminal : public Console {
 
     void Show(const screen::Screen& s) override {
         if (closed_ || suspended_ || gone_) return;
-        if (TooSmall(s.rows)) {
+        too_small_ = TooSmall(s.rows);
+        if (too_small_) {
             ShowTooSmall(s.rows);
             return;
         }
@@ -87,7 +88,12 @@ class Terminal : public Console {
         Event ev;
         for (;;) {
             // An unfinished escape sequence takes what follows at once, or ends as it stands.
-            if (termcodes::TakeEvent(pending_, ev, {true, false}, [this] { return ReadMore(20); })) return ev;
+            if (termcodes::TakeEvent(pending_, ev, {true, false}, [this] { return ReadMore(20); })) {
+                // Behind the "window too small" notice nothing can be seen: keys and clicks
+                // would act blind.
+                if (too_small_ && (ev.kind == Event::kKey || ev.kind == Event::kMouse)) return Event{};
+                return ev;
+            }
             curses_io::Input in = curses_io::Read(timeout_ms);
             switch (in.kind) {
                 case curses_io::Input::kNone:
@@ -100,6 +106,7 @@ class Terminal : public Console {
                     return Event{Event::kResize};
                 case curses_io::Input::kKey: {
                     std::string key = termcodes::FromKeyName(in.name);
+                    if (!key.empty() && too_small_) return Event{};
                     if (!key.empty()) return Event{Event::kKey, key};
                     break;
                 }
@@ -191,6 +198,7 @@ class Terminal : public Console {
     screen::Screen shown_;
     int shown_rows_ = 0;
     bool valid_ = false;
+    bool too_small_ = false;  // the last Show drew the notice instead of the screen
     bool closed_ = false;
     bool suspended_ = false;
     bool gone_ = false;  // nothing can be read or shown any more

@@ -593,6 +593,7 @@ void Reset() {
     st.quiet = 0;
     st.quiet_error = 0;
     st.fault = WriteFault{};
+    st.printer_timeout_ms = 30000;
     st.program_dir_host.clear();
     DefaultDrives();
     TakeHostCwd();

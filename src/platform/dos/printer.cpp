@@ -1,10 +1,16 @@
 // Printer ports LPT1:-LPT3: as DEVICES.INI maps them: a host file (or device) that receives the
 // bytes, or "|command" whose standard input does. The command is split into words and started
-// without a shell; its own output is discarded so that it cannot disturb the screen.
+// without a shell; its own output is discarded so that it cannot disturb the screen. Its pipe
+// is written without blocking, so that the program stays in charge while the command is slow,
+// and a command that takes nothing for the printer time-out counts as a printer not ready.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "platform/dos/command_line.h"
 #include "platform/dos/state.h"
@@ -13,6 +19,7 @@ namespace dos {
 namespace {
 
 struct sigaction g_old_pipe;
+bool g_pipe_ignored = false;  // SIGPIPE ignored while a port is open; g_old_pipe to restore
 
 // Printer failures in DOS terms: the parallel-port driver answers ENOSPC when the paper is out.
 int PrinterError(int e) {
@@ -34,6 +41,53 @@ int PrinterError(int e) {
     }
 }
 
+long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Progress() {
+    State().printer_idle_since = NowMs();
+}
+
+// True once the port made no progress for the printer time-out.
+bool Expired() {
+    auto& st = State();
+    return NowMs() - st.printer_idle_since >= st.printer_timeout_ms;
+}
+
+// Expired, with 24 reported.
+bool TimedOut() {
+    if (!Expired()) return false;
+    Fail(24);
+    return true;
+}
+
+// Ends the port's command, when it still runs, and collects it.
+void EndCommand(bool kill) {
+    auto& st = State();
+    if (st.printer_pid <= 0) return;
+    if (kill) ::kill(st.printer_pid, SIGTERM);
+    int status;
+    while (::waitpid(st.printer_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    st.printer_pid = -1;
+}
+
+void ClosePort() {
+    auto& st = State();
+    if (st.printer_fd < 0) return;
+    ::close(st.printer_fd);
+    st.printer_fd = -1;
+}
+
+void RestorePipeSignal() {
+    if (!g_pipe_ignored) return;
+    ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+    g_pipe_ignored = false;
+}
+
 }  // namespace
 
 void MapPrinter(int port, const std::string& value) {
@@ -52,16 +106,18 @@ bool PrinterOpen(int port) {
     ign.sa_handler = SIG_IGN;
     ::sigemptyset(&ign.sa_mask);
     ::sigaction(SIGPIPE, &ign, &g_old_pipe);
+    g_pipe_ignored = true;
     if (v[0] != '|') {
         int fd = ::open(v.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (fd >= 0) NoteHostChange(v);
         if (fd < 0) {
             int err = PrinterError(errno);
-            ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+            RestorePipeSignal();
             Fail(err);
             return false;
         }
         st.printer_fd = fd;
+        Progress();
         return true;
     }
     CommandLine cl = ParseCommandLine(v.substr(1));
@@ -70,7 +126,7 @@ bool PrinterOpen(int port) {
         !(cl.words[0].find('/') != std::string::npos
               ? (::access(cl.words[0].c_str(), X_OK) == 0 && !(program = cl.words[0]).empty())
               : FindOnPath(cl.words[0], program))) {
-        ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+        RestorePipeSignal();
         Fail(68);
         return false;
     }
@@ -80,7 +136,7 @@ bool PrinterOpen(int port) {
     argv.push_back(nullptr);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+        RestorePipeSignal();
         Fail(PrinterError(errno));
         return false;
     }
@@ -99,53 +155,110 @@ bool PrinterOpen(int port) {
     ::close(fds[0]);
     if (pid < 0) {
         ::close(fds[1]);
-        ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+        RestorePipeSignal();
         Fail(68);
         return false;
     }
+    // The command may stop reading: writes must not block the program (see PrinterSend).
+    ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
     st.printer_fd = fds[1];
     st.printer_pid = pid;
+    Progress();
     return true;
 }
 
-bool PrinterWrite(const std::string& bytes) {
+PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) {
     auto& st = State();
     if (st.printer_fd < 0) {
         Fail(52);  // no port open
-        return false;
+        return PortState::kFailed;
     }
+    if (done >= bytes.size()) return PortState::kDone;
     long long allowed = 0;
-    int fault = TakeWriteFault(static_cast<long long>(bytes.size()), allowed);
-    std::size_t limit = fault ? static_cast<std::size_t>(allowed) : bytes.size();
-    std::size_t done = 0;
-    while (done < limit) {
-        ssize_t n = ::write(st.printer_fd, bytes.data() + done, limit - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(PrinterError(errno));
-            return false;
+    const std::size_t rest = bytes.size() - done;
+    int fault = TakeWriteFault(static_cast<long long>(rest), allowed);
+    const std::size_t end = fault ? done + static_cast<std::size_t>(allowed) : bytes.size();
+    const long long deadline = NowMs() + std::max(wait_ms, 0);
+    while (done < end) {
+        ssize_t n = ::write(st.printer_fd, bytes.data() + done, end - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            Progress();
+            continue;
         }
-        done += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            Fail(PrinterError(errno));
+            return PortState::kFailed;
+        }
+        // The command does not take more now: wait for room, up to wait_ms.
+        if (TimedOut()) return PortState::kFailed;
+        const long long left = deadline - NowMs();
+        if (left <= 0) return PortState::kBusy;
+        pollfd p{st.printer_fd, POLLOUT, 0};
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 100)));
     }
     if (fault) {
         Fail(fault);
-        return false;
+        return PortState::kFailed;
     }
-    return true;
+    return PortState::kDone;
+}
+
+PortState PrinterFinish(int wait_ms) {
+    auto& st = State();
+    ClosePort();
+    if (st.printer_pid <= 0) {
+        PrinterCancel();
+        return PortState::kDone;
+    }
+    const long long deadline = NowMs() + std::max(wait_ms, 0);
+    for (;;) {
+        int status;
+        pid_t r = ::waitpid(st.printer_pid, &status, WNOHANG);
+        if (r == st.printer_pid || (r < 0 && errno != EINTR)) {
+            st.printer_pid = -1;
+            PrinterCancel();
+            return PortState::kDone;
+        }
+        if (TimedOut()) {
+            PrinterCancel();
+            return PortState::kFailed;
+        }
+        if (NowMs() >= deadline) return PortState::kBusy;
+        ::poll(nullptr, 0, 10);
+    }
+}
+
+bool PrinterWrite(const std::string& bytes) {
+    std::size_t done = 0;
+    PortState s;
+    while ((s = PrinterSend(bytes, done, 1000)) == PortState::kBusy) {
+    }
+    return s == PortState::kDone;
 }
 
 void PrinterClose() {
+    ClosePort();
     auto& st = State();
-    if (st.printer_fd < 0) return;
-    ::close(st.printer_fd);
-    st.printer_fd = -1;
-    if (st.printer_pid > 0) {
+    // The command gets the time-out to finish what it took, as when it is fed.
+    while (st.printer_pid > 0 && !Expired()) {
         int status;
-        while (::waitpid(st.printer_pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        st.printer_pid = -1;
+        pid_t r = ::waitpid(st.printer_pid, &status, WNOHANG);
+        if (r == st.printer_pid || (r < 0 && errno != EINTR)) st.printer_pid = -1;
+        if (st.printer_pid > 0) ::poll(nullptr, 0, 10);
     }
-    ::sigaction(SIGPIPE, &g_old_pipe, nullptr);
+    PrinterCancel();
+}
+
+void PrinterCancel() {
+    ClosePort();
+    EndCommand(true);
+    RestorePipeSignal();
+}
+
+void SetPrinterTimeout(int milliseconds) {
+    State().printer_timeout_ms = milliseconds;
 }
 
 int PrinterCount() {

@@ -163,8 +163,8 @@ int RunExternal(const CommandLine& cl, bool replace) {
                 WriteFile(cl.out, msg);
             --State().quiet;
         } else if (cl.out.empty()) {
-            std::fputs("Bad command or file name\r\n", stdout);
-            std::fflush(stdout);
+            // Said on the program's own screen once it is back, not on the terminal meanwhile.
+            Fail(53);
         }
         return 127;
     }

@@ -49,6 +49,8 @@ struct DosState {
     int printer_pid = -1;  // its command, when the port is a pipe
     // DOS path of the file the error being reported is about (ErrorFile).
     std::string error_file;
+    int printer_timeout_ms = 30000;
+    long long printer_idle_since = 0;  // steady-clock ms of the port's last progress
 };
 
 DosState& State();
