@@ -18,16 +18,9 @@ namespace {
 
 constexpr char kMarker = '\x9f';  // "ƒ": the entry holds an explanation of its own
 
-std::string Explanation(int error_number) {
-    if (Msg(0).empty()) FillMessages();  // an error before start-up filled the tables
-    std::string entry = error_number >= 0 && error_number < 140 ? Msg(error_number) : std::string();
-    if (entry.empty() || entry[0] != kMarker) entry = Msg(1);
-    return entry.empty() ? entry : entry.substr(1);
-}
-
 void ShowErrorBox(int error_number) {
     auto& f = F();
-    std::string text = f.ErrorText.empty() ? Explanation(error_number) : f.ErrorText;
+    std::string text = f.ErrorText.empty() ? ErrorExplanation(error_number) : f.ErrorText;
     kit::Bell();
     // A caller may have prepared its own next box; the error box must not take that over.
     auto& b = Boxes();
@@ -45,6 +38,13 @@ void ShowErrorBox(int error_number) {
 }
 
 }  // namespace
+
+std::string ErrorExplanation(int error_number) {
+    if (Msg(0).empty()) FillMessages();  // an error before start-up filled the tables
+    std::string entry = error_number >= 0 && error_number < 140 ? Msg(error_number) : std::string();
+    if (entry.empty() || entry[0] != kMarker) entry = Msg(1);
+    return entry.empty() ? entry : entry.substr(1);
+}
 
 void RaiseError(int error_number) {
     auto& f = F();
