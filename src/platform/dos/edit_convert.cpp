@@ -80,7 +80,9 @@ bool LocaleIsUtf8() {
 EditSession BeginEdit(const std::string& editor_command, const std::string& dos_path) {
     EditSession s;
     s.dos_path = dos_path;
-    s.command_line = editor_command + " " + dos_path;
+    // The path is one argument whatever it holds: a program directory on the host may have
+    // blanks in its name.
+    s.command_line = editor_command + " " + Quoted(dos_path);
     CommandLine cl = ParseCommandLine(editor_command);
     if (!LocaleIsUtf8() || cl.words.empty()) return s;
     const std::string program = FindProgram(cl.words[0]);
@@ -102,7 +104,7 @@ EditSession BeginEdit(const std::string& editor_command, const std::string& dos_
         s.temp_host.clear();
         return s;
     }
-    s.command_line = editor_command + " " + s.temp_host;
+    s.command_line = editor_command + " " + Quoted(s.temp_host);
     return s;
 }
 
