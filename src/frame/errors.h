@@ -8,6 +8,9 @@
 namespace frame {
 
 void RaiseError(int error_number);
+// The error's explanation from the message table in the current language ("DATEI NICHT
+// GEFUNDEN" for 53), the stand-in text for a number without one.
+std::string ErrorExplanation(int error_number);
 // Arms the trap (ErrorTrap := -1).
 void ArmTrap();
 // True when the trap caught an error since it was armed.

@@ -80,7 +80,8 @@ int PageLength() {
 }
 
 std::string PrintText(const std::string& line, int mode) {
-    std::string text = ShownText(line, mode).substr(0, kPrintWidth);
+    // The marks are blanked on every printed line, a text file's as a record's.
+    std::string text = BlankMarks(ExpandedText(line, mode)).substr(0, kPrintWidth);
     text.resize(kPrintWidth, ' ');
     return text;
 }

@@ -21,7 +21,8 @@ void ResetPrinter();
 int PrinterPort();  // 1 for LPT1:
 int PageLength();   // 72 continuous, 65 single sheets
 
-// The line as sent: shown text (records expanded, marks as blanks), cut or padded to 80.
+// The line as sent: records expanded, "⌐", "¬" and "|" as blanks in every mode, cut or padded
+// to 80.
 std::string PrintText(const std::string& line, int mode);
 
 // Prints lines first to last (numbered from 1) after the question; final_form_feed ends with a

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/boxes.h"
+#include "frame/errors.h"
 #include "frame/help.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
@@ -106,6 +107,18 @@ void OpenFullScreen() {
     kit::FillBox(1, 1, st.ScreenRows, 80, ' ', ColourFor(0x30, 0x07));
 }
 
+// A file asked for that is missing, unreadable or empty: a box says which and why.
+void NothingToShow(const std::string& file_name, int error) {
+    const std::size_t slash = file_name.find_last_of("\\:");
+    const std::string name = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+    const bool english = F().Language == 1;
+    const std::string why = error > 0 ? ErrorExplanation(error)
+                            : english ? "THE FILE IS EMPTY"
+                                      : "DIE DATEI IST LEER";
+    const int width = static_cast<int>(std::max(name.size(), why.size())) + 6;
+    InfoBox(0, 0, std::clamp(width, 40, 78), "0|0" + name + "|0" + why + "|0|");
+}
+
 }  // namespace
 
 ReaderState& Reader() {
@@ -188,9 +201,12 @@ void ReadTextFile(const std::string& file_name, const std::string& title) {
     OpenFullScreen();
     PrintHotkeyText(1, " " + title, 0x1B, 0x1F);
     LoadTextFile(file_name, -1, kReaderMaxLines, r.Lines);
-    if (st.ErrorTrap > 0) st.ErrorTrap = 0;
-    if (r.Lines.empty()) {
+    const int error = std::max(st.ErrorTrap, 0);
+    st.ErrorTrap = 0;
+    if (error > 0 || r.Lines.empty()) {
+        r.Lines.clear();
         CloseBox();
+        NothingToShow(file_name, error);
         return;
     }
     r.Mode = Loader().ReadMode;

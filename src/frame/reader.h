@@ -21,7 +21,8 @@ struct ReaderState {
 ReaderState& Reader();
 void ResetReader();
 
-// Shows the file until Escape. A file that cannot be read shows nothing (the error is trapped).
+// Shows the file until Escape. A file that is missing, cannot be read or holds no line is named
+// in a box with the reason instead.
 void ReadTextFile(const std::string& file_name, const std::string& title);
 
 // The paging keys (Up, Down, Home, End, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn, Tab, Shift-Tab) as

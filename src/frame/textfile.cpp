@@ -1,4 +1,5 @@
-// The text-file loader: reads a file in pieces through the DOS services and cuts it into lines.
+// The text-file loader: reads a file once from start to end in pieces through the DOS services
+// and cuts it into lines, keeping only the lines it stores and the piece in hand.
 // The cutting is a pure function of the bytes so that it can be tested and measured on its own.
 #include "frame/textfile.h"
 
@@ -11,6 +12,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/file_stream.h"
 
 namespace frame {
 
@@ -28,15 +30,16 @@ void LoadTextFile(const std::string& file_name, int mode, int max_lines, std::ve
     g_loader.LineCount = 0;
     g_loader.LineLimit = max_lines;
     ArmTrap();
-    long long length = dos::FileLength(file_name);
-    if (st.ErrorTrap > 0 || length < 0) {
+    // One open for the whole load: the file is read on from where the last piece ended.
+    dos::FileStream file;
+    if (!dos::OpenStream(file_name, file) || st.ErrorTrap > 0) {
         if (st.ErrorTrap <= 0) st.ErrorTrap = 53;
         return;
     }
     mode = ChooseReadMode(file_name, mode, st.CommandLine);
     g_loader.ReadMode = mode;
 
-    bool wait_box = length > kWaitBoxBytes;
+    bool wait_box = file.length > kWaitBoxBytes;
     if (wait_box) WaitBox(0, 0, Msg(19));
 
     LineCutter cutter;
@@ -44,11 +47,15 @@ void LoadTextFile(const std::string& file_name, int mode, int max_lines, std::ve
     cutter.max_lines = static_cast<std::size_t>(std::max(max_lines, 0));
     std::string piece;
     bool more = true;
-    for (long long pos = 1; more && pos <= length; pos += kPieceBytes) {
-        if (!dos::ReadAt(file_name, pos, kPieceBytes, piece) || st.ErrorTrap > 0) break;
+    while (more) {
+        if (!dos::ReadPiece(file, kPieceBytes, piece) || st.ErrorTrap > 0) break;
+        if (piece.empty()) {
+            CutEnd(cutter, lines);
+            break;
+        }
         more = CutPiece(cutter, piece, lines);
     }
-    if (more && st.ErrorTrap <= 0) CutEnd(cutter, lines);
+    dos::CloseStream(file);
 
     if (wait_box) CloseBox();
     g_loader.LineCount = static_cast<int>(lines.size());
@@ -59,12 +66,15 @@ std::string ExpandedText(const std::string& line, int mode) {
     return mode == kRecords ? catbuild::UnpackLine(line) : line;
 }
 
-std::string ShownText(const std::string& line, int mode) {
-    if (mode != kRecords) return line;
-    std::string text = ExpandedText(line, mode);
+std::string BlankMarks(std::string text) {
     for (char& ch : text)
         if (ch == '\xa9' || ch == '\xaa' || ch == '|') ch = ' ';
     return text;
+}
+
+std::string ShownText(const std::string& line, int mode) {
+    if (mode != kRecords) return line;
+    return BlankMarks(ExpandedText(line, mode));
 }
 
 }  // namespace frame

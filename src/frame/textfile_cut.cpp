@@ -1,43 +1,108 @@
 // Cutting a file's bytes into lines in the three read modes. Pure functions: the loader feeds
 // them the pieces it reads, tests and benchmarks feed them bytes directly.
 #include <algorithm>
+#include <cstring>
 
 #include "frame/textfile.h"
 #include "platform/cp437.h"
 
 namespace frame {
 
-bool CutPiece(LineCutter& c, std::string_view piece, std::vector<std::string>& lines) {
-    if (lines.size() >= c.max_lines) return false;
-    c.rest.append(piece);
-    std::size_t start = 0;
-    if (c.mode == kFixedPieces) {
-        while (c.rest.size() - start >= kPieceWidth && lines.size() < c.max_lines) {
-            lines.emplace_back(c.rest, start, kPieceWidth);
-            start += kPieceWidth;
-        }
-    } else {
-        const std::string_view sep = c.mode == kRecords ? std::string_view("\xff", 1) : "\r\n";
-        std::size_t from = c.scan;
-        while (lines.size() < c.max_lines) {
-            std::size_t at = c.rest.find(sep, from);
-            if (at == std::string::npos) break;
-            lines.emplace_back(c.rest, start, at - start);
-            start = at + sep.size();
-            from = start;
-        }
-        // A CR at the very end may still meet its LF in the next piece.
-        c.scan = std::max(start, c.rest.size() >= sep.size() - 1 ? c.rest.size() - (sep.size() - 1) : 0);
+namespace {
+
+// Adds bytes to the line being collected, up to the cap.
+void Collect(LineCutter& c, std::string_view bytes, std::size_t cap) {
+    c.open_line = c.open_line || !bytes.empty();
+    if (c.line.size() < cap) c.line.append(bytes.substr(0, cap - c.line.size()));
+}
+
+// Stores the collected line; false once max_lines lines are stored.
+bool Store(LineCutter& c, std::vector<std::string>& lines) {
+    lines.push_back(std::move(c.line));
+    c.line.clear();
+    c.open_line = false;
+    if (lines.size() >= c.max_lines) c.ended = true;
+    return !c.ended;
+}
+
+// Offset of the next ch in piece from from on, piece.size() when there is none.
+std::size_t Next(std::string_view piece, char ch, std::size_t from) {
+    if (from >= piece.size()) return piece.size();
+    const void* at = std::memchr(piece.data() + from, ch, piece.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - piece.data()) : piece.size();
+}
+
+bool CutText(LineCutter& c, std::string_view piece, std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    const std::size_t n = piece.size();
+    if (c.cr_before && n > 0) {
+        if (piece[0] == '\n') i = 1;
+        c.cr_before = false;
     }
-    c.rest.erase(0, start);
-    c.scan -= std::min(c.scan, start);
-    return lines.size() < c.max_lines;
+    // The next LF, CR and Ctrl-Z, each looked for again only once it has been passed.
+    std::size_t lf = Next(piece, '\n', i), cr = Next(piece, '\r', i);
+    const std::size_t eof = Next(piece, '\x1a', i);
+    for (;;) {
+        const std::size_t end = std::min({lf, cr, eof});
+        Collect(c, piece.substr(i, end - i), kLineBytes);
+        if (end == n) return true;
+        if (end == eof) {
+            if (c.open_line) Store(c, lines);
+            c.ended = true;
+            return false;
+        }
+        i = end + 1;
+        if (piece[end] == '\r') {
+            if (i < n && piece[i] == '\n') ++i;
+            if (i == n) c.cr_before = true;
+        }
+        if (!Store(c, lines)) return false;
+        if (lf < i) lf = Next(piece, '\n', i);
+        if (cr < i) cr = Next(piece, '\r', i);
+    }
+}
+
+bool CutRecords(LineCutter& c, std::string_view piece, std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t end = Next(piece, '\xff', i);
+        Collect(c, piece.substr(i, end - i), kLineBytes);
+        if (end == piece.size()) return true;
+        i = end + 1;
+        if (!Store(c, lines)) return false;
+    }
+}
+
+bool CutFixed(LineCutter& c, std::string_view piece, std::vector<std::string>& lines) {
+    constexpr std::size_t kWidth = kPieceWidth;
+    while (!piece.empty()) {
+        const std::size_t take = std::min(piece.size(), kWidth - c.line.size());
+        Collect(c, piece.substr(0, take), kWidth);
+        piece.remove_prefix(take);
+        if (c.line.size() == kWidth && !Store(c, lines)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CutPiece(LineCutter& c, std::string_view piece, std::vector<std::string>& lines) {
+    if (c.ended || lines.size() >= c.max_lines) {
+        c.ended = true;
+        return false;
+    }
+    if (c.mode == kFixedPieces) return CutFixed(c, piece, lines);
+    if (c.mode == kRecords) return CutRecords(c, piece, lines);
+    return CutText(c, piece, lines);
 }
 
 void CutEnd(LineCutter& c, std::vector<std::string>& lines) {
-    if (c.mode == kFixedPieces && !c.rest.empty() && lines.size() < c.max_lines) lines.push_back(c.rest);
-    c.rest.clear();
-    c.scan = 0;
+    const bool last_line = c.mode == kTextLines ? c.open_line : c.mode == kFixedPieces && !c.line.empty();
+    if (!c.ended && last_line && lines.size() < c.max_lines) Store(c, lines);
+    c.line.clear();
+    c.open_line = false;
+    c.cr_before = false;
+    c.ended = true;
 }
 
 std::vector<std::string> CutLines(std::string_view data, int mode, std::size_t max_lines) {
@@ -62,7 +127,8 @@ int ChooseReadMode(const std::string& file_name, int mode, const std::string& co
     std::string ext = dot == std::string::npos ? "" : name.substr(dot);
     mode = kFixedPieces;
     if (ext == ".KAT") mode = kRecords;
-    if (std::string(".TXT.DOC.DOK.ASC.BAT").find(ext) != std::string::npos) mode = kTextLines;
+    // .TAB and .DIR: the comparison table and the directory listings the programs write as text.
+    if (std::string(".TXT.DOC.DOK.ASC.BAT.TAB.DIR").find(ext) != std::string::npos) mode = kTextLines;
     if (command_line.find("/SEQ") != std::string::npos) mode = kTextLines;
     if (command_line.find("/BIN") != std::string::npos) mode = kFixedPieces;
     if (command_line.find("/VLX") != std::string::npos) mode = kRecords;

@@ -49,8 +49,7 @@ std::string FromUtf8(std::string_view s, bool* ok) {
 
 std::string Upper(std::string_view s) {
     std::string out(s);
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    for (char& ch : out) ch = static_cast<char>(Capital(static_cast<unsigned char>(ch)));
     return out;
 }
 

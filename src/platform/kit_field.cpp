@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
@@ -28,32 +29,6 @@ bool IsPictureChar(char p) {
     return p == 'x' || p == 'l' || p == 'L' || p == '#' || p == '@' || p == '?';
 }
 
-// Capital of a CP437 letter: ASCII and the accented small letters that have a capital in the
-// code page (ä Ä, ö Ö, ü Ü, é É, å Å, æ Æ, ç Ç, ñ Ñ).
-unsigned char Capital(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    switch (c) {
-        case 0x84:
-            return 0x8E;
-        case 0x94:
-            return 0x99;
-        case 0x81:
-            return 0x9A;
-        case 0x82:
-            return 0x90;
-        case 0x86:
-            return 0x8F;
-        case 0x91:
-            return 0x92;
-        case 0x87:
-            return 0x80;
-        case 0xA4:
-            return 0xA5;
-        default:
-            return c;
-    }
-}
-
 // The character a picture position takes for a typed character, or -1 when it refuses it.
 int Admit(char picture, unsigned char c) {
     bool printable = c >= 32 && c != 127;
@@ -62,12 +37,12 @@ int Admit(char picture, unsigned char c) {
         case 'l':
             return printable ? c : -1;
         case 'L':
-            return printable ? Capital(c) : -1;
+            return printable ? cp437::Capital(c) : -1;
         case '#':
         case '@':
             return (c >= '0' && c <= '9') || c == ' ' ? c : -1;
         case '?': {
-            unsigned char u = Capital(c);
+            unsigned char u = cp437::Capital(c);
             return u == 'J' || u == 'N' || u == 'Y' || u == ' ' ? u : -1;
         }
         default:
@@ -80,6 +55,7 @@ struct Field {
     std::string picture;
     std::string value;          // picture.size() characters, literals at their positions
     std::vector<int> editable;  // indices of the input positions, ascending
+    bool units_entry = false;   // the units of an amount are being typed in from the right
 
     bool Editable() const { return !editable.empty(); }
     int Width() const { return static_cast<int>(picture.size()); }
@@ -189,6 +165,44 @@ bool JumpPastLiteral(Field& f, int& pos, unsigned char c) {
     return true;
 }
 
+// The units of an amount: the digit positions right before its point. first and last receive the
+// run around pos; false when pos is not in such a run.
+bool UnitsRun(const Field& f, int pos, int& first, int& last) {
+    if (f.picture[pos] != '#' && f.picture[pos] != '@') return false;
+    Segment(f, pos, first, last);
+    if (last + 1 >= f.Width() || f.picture[last + 1] != '.') return false;
+    for (int i = first; i <= last; ++i)
+        if (f.picture[i] != '#' && f.picture[i] != '@') return false;
+    return true;
+}
+
+// Typing the units of an amount as on an adding machine: a digit at the first position starts
+// the units anew at the point (" 5" in "##.@@", whatever the field showed), each further digit
+// moves them one place left, and once the units are full or the point is typed the cursor goes
+// on to the decimals. False when c is not taken this way.
+bool TypeUnits(Field& f, int& pos, unsigned char c) {
+    int first = 0, last = 0;
+    const bool in_units = UnitsRun(f, pos, first, last);
+    if (c == '.' && f.units_entry && in_units) {
+        f.units_entry = false;
+        pos = NextPos(f, last);
+        return true;
+    }
+    if (!in_units || c < '0' || c > '9') return false;
+    if (f.units_entry && pos == last && f.value[first] == ' ') {
+        f.value.erase(first, 1);
+        f.value.insert(last, 1, static_cast<char>(c));
+    } else if (pos == first) {
+        for (int i = first; i < last; ++i) f.value[i] = ' ';
+        f.value[last] = static_cast<char>(c);
+    } else {
+        return false;
+    }
+    f.units_entry = f.value[first] == ' ';
+    pos = f.units_entry ? last : NextPos(f, last);
+    return true;
+}
+
 // Draws a field in attr; blanks of free-text fields show as blanks.
 void DrawField(int row, int col, const Field& f, int attr) {
     PrintAt(row, col, f.value, attr);
@@ -269,6 +283,7 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             int hit = FieldAt(form, st.click_row, st.click_col, p);
             if (hit == 0) continue;
             if (editable) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
+            if (editable) form.fields[current].units_entry = false;
             current = hit;
             pos = p;
             continue;
@@ -288,14 +303,19 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             target = Neighbour(form, current, 1);
         if (target != 0) {
             if (editable) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
+            if (editable) form.fields[current].units_entry = false;
             current = target;
             pos = form.fields[current].editable.front();
             continue;
         }
         if (!editable) continue;
         Field& f = form.fields[current];
-        if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127) {
+        const bool typed = key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && key[0] != 127;
+        if (!typed) f.units_entry = false;
+        if (typed) {
             const auto c = static_cast<unsigned char>(key[0]);
+            if (TypeUnits(f, pos, c)) continue;
+            f.units_entry = false;
             if (!TypeAt(f, pos, c, insert) && !JumpPastLiteral(f, pos, c)) Bell();
         } else if (key == kBackspace) {
             int prev = PrevPos(f, pos);

@@ -119,7 +119,10 @@ void FieldInputExitKeys(std::string_view keys);
 // the start) or is inserted (Ins toggles), shifting the characters up to the next literal; Del
 // removes the character under the cursor and Backspace the one before it, closing the gap up
 // to the next literal. A character that the position refuses, or an insert into a full run,
-// rings the bell.
+// rings the bell. The units of an amount (the digits before its point) fill from the right: a
+// digit typed at their first position starts them anew at the point, each further digit moves
+// them one place left, and the point or full units go on to the decimals (5 in " 0.00" gives
+// " 5.00", 1 2 . 5 gives "12.5 ").
 //
 // FieldInput edits all fields of a form: field i shows texts[i] at rows[i]/cols[i] (index 0
 // unused, fields 1..count) in attr, the current field in current_attr. current gives the field

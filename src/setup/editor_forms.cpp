@@ -17,6 +17,8 @@ namespace setup {
 namespace {
 
 constexpr int kFormColour = 0x70;
+constexpr int kTierFormHeight = 17;
+constexpr long kMaxTierBound = 99999;  // a bound field holds five digits
 
 const std::string& Section(int n) {
     return S().ScreenTexts[n];
@@ -235,30 +237,61 @@ void CarriersForm(const std::string& heading) {
     CarrierRules();
 }
 
-bool CorrectTiers(std::array<std::string, 12>& tiers) {
-    bool corrected = false;
+bool CorrectTiers(std::array<std::string, 12>& tiers, std::array<bool, 10>* which) {
+    std::array<bool, 10> corrected{};
     if (frame::Val(tiers[0]) == 0) {
         tiers[0] = "1";
-        corrected = true;
+        corrected[0] = true;
     }
     if (frame::Val(tiers[1]) != 1) {
         tiers[1] = "1";
-        corrected = true;
+        corrected[1] = true;
     }
     for (int t = 2; t <= 9; ++t) {
         const double previous = frame::Val(tiers[t - 1]);
         if (frame::Val(tiers[t]) <= previous) {
             tiers[t] = std::to_string(static_cast<long>(previous) + 1);
-            corrected = true;
+            corrected[t] = true;
         }
     }
-    return corrected;
+    // A bound that cannot grow further in its field moves the ones before it down, so that all
+    // nine keep rising and the form can be left.
+    for (int t = 9; t >= 2; --t) {
+        const long limit = t == 9 ? kMaxTierBound : static_cast<long>(frame::Val(tiers[t + 1])) - 1;
+        if (frame::Val(tiers[t]) > limit) {
+            tiers[t] = std::to_string(limit);
+            corrected[t] = true;
+        }
+    }
+    if (which) *which = corrected;
+    return std::find(corrected.begin(), corrected.end(), true) != corrected.end();
+}
+
+std::string TierCorrectionText(const std::array<bool, 10>& which) {
+    const bool english = frame::F().Language == 1;
+    std::string text;
+    if (which[0]) text = english ? "COUNT" : "ANZAHL";
+    // Tiers as numbers and ranges: "TIER 1, 3-9".
+    std::string tiers;
+    for (int t = 1; t <= 9; ++t) {
+        if (!which[t] || (t > 1 && which[t - 1])) continue;
+        int last = t;
+        while (last < 9 && which[last + 1]) ++last;
+        if (!tiers.empty()) tiers += ", ";
+        tiers += std::to_string(t) + (last > t ? "-" + std::to_string(last) : "");
+    }
+    if (!tiers.empty())
+        text += (text.empty() ? "" : ", ") + std::string(english ? "TIER " : "STAFFEL ") + tiers;
+    if (text.empty()) return text;
+    return (english ? " CORRECTED: " : " KORRIGIERT: ") + text + " ";
 }
 
 void TiersForm(const std::string& heading) {
     auto& tiers = S().TierTable;
+    std::string note;  // what the last pass corrected, shown on the form that comes back
     for (bool again = true; again;) {
-        OpenForm(Section(22), heading, 17, 40, Section(23));
+        OpenForm(Section(22), heading, kTierFormHeight, 40, Section(23));
+        if (!note.empty()) frame::PrintBoxLine(kTierFormHeight - 1, 0, 0x74, note);
         frame::SetupMask(12, 1, 28, "#####");
         auto& m = frame::Mask();
         for (int i = 1; i <= 12; ++i) m.Values[i] = tiers[i - 1];
@@ -269,7 +302,9 @@ void TiersForm(const std::string& heading) {
         RunForm();
         for (int i = 1; i <= 12; ++i) tiers[i - 1] = m.Values[i];
         CloseForm();
-        again = CorrectTiers(tiers);
+        std::array<bool, 10> which{};
+        again = CorrectTiers(tiers, &which);
+        note = TierCorrectionText(which);
         if (!again) {
             tiers[10] = MoneyRule(tiers[10]);
             tiers[11] = MoneyRule(tiers[11]);

@@ -18,8 +18,11 @@ void PriceListNamesForm(const std::string& heading);
 void PriceForm(int list, const std::string& heading);
 void DiskColoursForm();
 
-// The corrections of the tier table after its form; true when any was made.
-bool CorrectTiers(std::array<std::string, 12>& tiers);
+// The corrections of the tier table after its form; true when any was made. which (count, tiers
+// 1-9) receives the entries corrected.
+bool CorrectTiers(std::array<std::string, 12>& tiers, std::array<bool, 10>* which = nullptr);
+// The note of the form shown again: " KORRIGIERT: ANZAHL, STAFFEL 3-9 "; "" when nothing was.
+std::string TierCorrectionText(const std::array<bool, 10>& which);
 // Key letters and names of the carrier rows after their form.
 void CarrierRules();
 // Names of the price lists trimmed; true when all were empty and list 1 got a stand-in name.

@@ -97,7 +97,13 @@ void InformationMenu() {
 
 void PriceListMenu() {
     auto& lists = S().PriceLists;
+    // Each showing of a menu moves the place of the next sub-menu; the list menu opens where the
+    // settings menu put it, every time it comes back after a form.
+    auto& menu = frame::Menu();
+    const int top = menu.SubMenuTop, left = menu.SubMenuLeft;
     for (;;) {
+        menu.SubMenuTop = top;
+        menu.SubMenuLeft = left;
         std::string items;
         for (int l = 1; l <= kPriceListCount; ++l) {
             const char digit = static_cast<char>('0' + l - 1);

@@ -48,6 +48,16 @@ std::string ColourRule(const std::string& text, int default_code) {
 std::string MoneyRule(const std::string& text) {
     if (frame::TrimBoth(text).empty()) return " 0.00";
     std::string s = text;
+    // Units typed from the left ("5 .  ") stand at the point, where the field shows units, so
+    // that the amount reads as it was meant (" 5.00").
+    const std::size_t point = s.find('.');
+    if (point != std::string::npos) {
+        std::string units = s.substr(0, point);
+        if (units.find_first_not_of("0123456789 ") == std::string::npos) {
+            std::erase(units, ' ');
+            s.replace(0, point, std::string(point - units.size(), ' ') + units);
+        }
+    }
     ReplaceAll(s, "  .", " 0.");
     ReplaceAll(s, ".  ", ".00");
     return s;

@@ -23,7 +23,7 @@ class EditTest : public DosTest {
   protected:
     void SetUp() override {
         DosTest::SetUp();
-        for (const char* name : {"LC_ALL", "PATH"}) {
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "PATH"}) {
             const char* v = std::getenv(name);
             saved.emplace_back(name, v ? v : "");
         }
@@ -31,7 +31,11 @@ class EditTest : public DosTest {
         ::setenv("PATH", (root + ":/usr/bin:/bin").c_str(), 1);
     }
     void TearDown() override {
-        for (auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+        for (auto& [name, value] : saved)
+            if (value.empty())
+                ::unsetenv(name.c_str());
+            else
+                ::setenv(name.c_str(), value.c_str(), 1);
         DosTest::TearDown();
     }
     void Editor(const std::string& name, const std::string& body) {
@@ -183,5 +187,32 @@ TEST_F(EditTest, AFolderWithCommandCharactersReachesTheEditorWhole) {
         EXPECT_EQ(Get(folder + "/RIGON.INI").substr(0, 8), "alt\r\nneu") << locale;
         EXPECT_EQ(Names(folder), (std::vector<std::string>{"RIGON.INI"})) << locale;
         EXPECT_EQ(Names(), (std::vector<std::string>{"append", folder})) << locale;
+    }
+}
+
+// The editor gets the file as one argument, a blank in the program directory's name and all,
+// with the file itself (LANG=C) and with its UTF-8 copy.
+TEST_F(EditTest, PathWithABlankIsOneArgumentUnderEveryLocale) {
+    std::filesystem::create_directories(Host("My Catalog"));
+    Put("My Catalog/RIGON.INI", "x\r\n");
+    Editor("ed1", "printf '%s\\n' \"$#\" \"$@\" > \"" + Host("args.txt") + "\"");
+    struct Case {
+        const char* lang;
+        bool copy;
+    };
+    for (const Case c : {Case{"C", false}, Case{"de_DE.UTF-8", true}}) {
+        SCOPED_TRACE(c.lang);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_CTYPE");
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Edit("ed1", "My Catalog\\RIGON.INI"),
+                  c.copy ? dos::EditOutcome::kUnchanged : dos::EditOutcome::kSaved);
+        const std::string args = ReadHost(Host("args.txt"));
+        ASSERT_EQ(args.substr(0, 2), "1\n") << args;
+        if (!c.copy) {
+            EXPECT_EQ(args.substr(2), Host("My Catalog/RIGON.INI") + "\n");
+        } else {
+            EXPECT_EQ(args.substr(args.size() - 11), "/RIGON.INI\n");
+        }
     }
 }

@@ -238,9 +238,10 @@ tallimax_session() {
 }
 
 printed_as_result() {
-    # Every line of the result padded to 80 columns with CR LF, then one form feed.
+    # Every line of the result padded to 80 columns with CR LF, its marks "|", "⌐" and "¬" as
+    # blanks (as printed lines are), then one form feed.
     local expected
-    expected=$(tr -d '\r' <"$cat/TALLIMAX.TXT" | awk '{ printf "%-80s\r\n", $0 }'; printf '\f')
+    expected=$(tr -d '\r' <"$cat/TALLIMAX.TXT" | tr '|\251\252' '   ' | awk '{ printf "%-80s\r\n", $0 }'; printf '\f')
     [ "$(cat "$printer")" = "$expected" ]
 }
 

@@ -40,6 +40,11 @@ TEST_F(Forms, TierTableCorrections) {
          "",
          {"2", "1", "6", "7", "8", "9", "10", "11", "12", "13"},
          2},
+        {"a bound of 99999 moves the ones before it down",
+         {"3", "1", "10", "99999", "", "", "", "", "", "", "", ""},
+         "",
+         {"3", "1", "10", "99993", "99994", "99995", "99996", "99997", "99998", "99999"},
+         2},
         {"nothing to correct",
          {"2", "1", "5", "10", "20", "30", "40", "50", "60", "70", "", " 1.50"},
          "",
@@ -54,6 +59,7 @@ TEST_F(Forms, TierTableCorrections) {
         setup::TiersForm("Staffeln");
         auto& t = setup::S().TierTable;
         for (int i = 0; i < 10; ++i) EXPECT_EQ(TrimBoth(t[i]), c.after[i]) << i;
+        for (int i = 1; i < 10; ++i) EXPECT_LE(TrimBoth(t[i]).size(), 5u) << i;  // fits its field
         EXPECT_EQ(Shown(), c.shown);
         if (c.shown == 1) {
             EXPECT_EQ(t[10], " 0.00");
@@ -62,6 +68,35 @@ TEST_F(Forms, TierTableCorrections) {
         EXPECT_TRUE(AllKeysUsed());
         EXPECT_EQ(frame::Boxes().BoxLevel, 0);
     }
+}
+
+// The form that comes back says what was corrected; once nothing is, it can be left.
+TEST_F(Forms, TierFormSaysWhatItCorrectedAndCanBeLeft) {
+    setup::S().TierTable = {"0", "1", "10", "99999", "", "", "", "", "", "", "", ""};
+    Type("\r\r");
+    setup::TiersForm("Staffeln");
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_TRUE(EverShown(" KORRIGIERT: ANZAHL, STAFFEL 3-9 "));
+    EXPECT_TRUE(AllKeysUsed());
+    std::array<bool, 10> which{};
+    auto tiers = setup::S().TierTable;
+    EXPECT_FALSE(setup::CorrectTiers(tiers, &which));
+    EXPECT_EQ(setup::TierCorrectionText(which), "");
+    which = {false, true, false, true, true, false, false, false, false, true};
+    EXPECT_EQ(setup::TierCorrectionText(which), " KORRIGIERT: STAFFEL 1, 3-4, 9 ");
+}
+
+// An amount typed as a vendor types it: 5 in an empty field and 5 over " 0.00" are five.
+TEST_F(Forms, AmountTypedIntoAFreshFieldOrOverZero) {
+    auto& s = setup::S();
+    s.TierTable = {"2", "1", "10", "", "", "", "", "", "", "", "", ""};
+    s.PriceLists[1] = {"Normal", "", " 0.00", "", "", "", "", "", "", ""};
+    Type("5");
+    Press(kDown);
+    Type("5\r");
+    setup::PriceForm(1, "0-> Normal");
+    EXPECT_EQ(s.PriceLists[1][1], " 5.00");
+    EXPECT_EQ(s.PriceLists[1][2], " 5.00");
 }
 
 TEST_F(Forms, CarrierKeyLettersAndCharges) {
@@ -144,7 +179,7 @@ TEST_F(Forms, PriceFormHasOneAmountPerTier) {
     s.GeneralSettings[32] = "DM";
     s.PriceLists[2] = {"Verein", " 2.00", " 1.80", " 1.50", "9.99", "", "", "", "", ""};
     Press(kDown, 2);
-    Type("1\r");
+    Type("11\r");
     setup::PriceForm(2, "1-> Verein");
     EXPECT_EQ(frame::Mask().FormsShown, 1);
     EXPECT_EQ(s.PriceLists[2][1], " 2.00");
@@ -207,9 +242,9 @@ TEST_F(Forms, ColourFieldTakesATypedCodeFromTheChooser) {
 TEST_F(Forms, DiskColoursAreTrimmed) {
     auto& colours = setup::S().DiskColours;
     colours[11] = "  GRÜN"_cp;
-    Type("blau\r");
+    Type("grün\r"_cp);
     setup::DiskColoursForm();
-    EXPECT_EQ(colours[1], "BLAU");
+    EXPECT_EQ(colours[1], "GRÜN"_cp);
     EXPECT_EQ(colours[11], "GRÜN"_cp);
 }
 

@@ -107,11 +107,33 @@ TEST_F(Menus, PriceListMenuOpensThePricesOfANamedList) {
     Press(kEsc);
     setup::PriceListMenu();
     EXPECT_EQ(frame::Mask().FormsShown, 1);
-    EXPECT_EQ(s.PriceLists[2][1], "5 .00");
+    EXPECT_EQ(s.PriceLists[2][1], " 5.00");
     EXPECT_TRUE(EverShown("1-> VEREIN"));
     EXPECT_EQ(setup::Menus().PriceList, 2);
     EXPECT_TRUE(AllKeysUsed());
     EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+}
+
+// After each price form the list menu comes back where it first opened.
+TEST_F(Menus, PriceListMenuStaysInPlaceAfterFiveForms) {
+    auto& s = setup::S();
+    s.TierTable = {"1", "1", "", "", "", "", "", "", "", "", "", ""};
+    s.PriceLists[1][0] = "Normal";
+    frame::Menu().SubMenuTop = 6;
+    frame::Menu().SubMenuLeft = 12;
+    for (int i = 0; i < 5; ++i) Type("0\r");
+    Press(kEsc);
+    setup::PriceListMenu();
+    EXPECT_EQ(frame::Mask().FormsShown, 5);
+    EXPECT_TRUE(AllKeysUsed());
+    std::vector<std::pair<int, std::size_t>> places;
+    for (const auto& shot : con->shots) {
+        const int row = frametest::FindRow(shot, "0-> Normal");
+        if (row > 0) places.emplace_back(row, frametest::RowOf(shot, row).find("0-> Normal"));
+    }
+    ASSERT_EQ(places.size(), 6u);  // the first showing and one after each form
+    for (const auto& place : places) EXPECT_EQ(place, places.front());
+    EXPECT_EQ(places.front().first, 7);  // the first item on the row below the box's top
 }
 
 TEST_F(Menus, ConversionMenuCancelReturnsToTheMainMenu) {

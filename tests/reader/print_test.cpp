@@ -69,6 +69,12 @@ TEST_F(PrintLines, RecordsAreExpandedWithMarksAsBlanks) {
     EXPECT_EQ(Read("LPT1.PRN"), Padded(" Kopf  " + std::string(10, '-')));
 }
 
+TEST_F(PrintLines, TextLinesGetTheirMarksBlankedToo) {
+    con_->Keys("j");
+    frame::PrintLines({"⌐Spiele¬ | Seite 2"_cp}, 1, 1, false, frame::kTextLines);
+    EXPECT_EQ(Read("LPT1.PRN"), Padded(" Spiele    Seite 2"));
+}
+
 TEST_F(PrintLines, QuestionAnsweredNoOrPrintingSwitchedOff) {
     // /D counts as a switch of its own only: another argument beginning with /D leaves
     // printing on.

@@ -193,18 +193,50 @@ TEST_F(ReadTextFile, CatalogRecordsExpandedWithMarksAsBlanks) {
     EXPECT_EQ(RowOf(s, 1).substr(63, 16), " Satz: 0001/0002");
 }
 
-TEST_F(ReadTextFile, MissingOrEmptyFileReturnsAtOnce) {
-    Write("LEER.TXT", "nur eine Zeile ohne Ende");
-    for (const char* name : {"FEHLT.TXT", "LEER.TXT"}) {
-        con_->Key(key::kEsc);  // left over: the reader must not take it
+// A file asked for that is missing or holds nothing is named in a box that says so; the box
+// takes the Escape, and the screen under it comes back.
+TEST_F(ReadTextFile, MissingOrEmptyFileSaysSoInABox) {
+    Write("LEER.TXT", "");
+    Write("ZUENDE.TXT", std::string(1, '\x1a') + "nach dem Dateiende\r\n");
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {{"FEHLT.TXT", "DATEI NICHT GEFUNDEN"},
+                          {"LEER.TXT", "DIE DATEI IST LEER"},
+                          {"ZUENDE.TXT", "DIE DATEI IST LEER"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        con_->shots.clear();
+        con_->Key(key::kEsc);
+        frame::ReadTextFile(Path(c.name), "TEST");
+        EXPECT_TRUE(con_->pending().empty());
+        ASSERT_EQ(con_->shots.size(), 1u);
+        EXPECT_TRUE(support::FindRow(con_->shots[0], c.name));
+        EXPECT_TRUE(support::FindRow(con_->shots[0], c.says));
+        EXPECT_FALSE(support::FindRow(con_->shots[0], "Satz:"));
+        EXPECT_EQ(frame::F().ErrorTrap, 0);
+        EXPECT_EQ(frame::Boxes().BoxLevel, 0);
+        EXPECT_EQ(screen::RowText(12), std::string(80, ' '));
+    }
+}
+
+// The programs' own CR LF files, whatever their extension, and files written on Linux show as
+// text lines.
+TEST_F(ReadTextFile, OwnTablesAndLinuxFilesShowAsLines) {
+    Write("RIGON.TAB", " (\xfa\xfa[.TXT]\xfa\xfaL\x84nge)\r\n" + std::string(79, '\xcd') + "\r\n");
+    Write("LINUX.TXT", "eins\nzwei\ndrei");
+    for (const char* name : {"RIGON.TAB", "LINUX.TXT"}) {
+        SCOPED_TRACE(name);
+        con_->shots.clear();
+        con_->Key(key::kEsc);
         frame::ReadTextFile(Path(name), "TEST");
-        EXPECT_EQ(con_->pending().size(), 1u) << name;
-        EXPECT_EQ(frame::F().ErrorTrap, 0) << name;
-        EXPECT_EQ(frame::Boxes().BoxLevel, 0) << name;
-        EXPECT_EQ(screen::RowText(1), std::string(80, ' ')) << name;
-        kit::KeyFlush();
-        console::Headless& h = *con_;
-        while (!h.pending().empty()) kit::ReadKey(0);
+        ASSERT_EQ(con_->shots.size(), 1u);
+        const screen::Screen& s = con_->shots[0];
+        const bool table = std::string(name) == "RIGON.TAB";
+        EXPECT_EQ(RowOf(s, 1).substr(63, 16), table ? " Satz: 0001/0002" : " Satz: 0001/0003");
+        EXPECT_EQ(RowOf(s, 3).substr(0, 4), table ? std::string(4, '\xcd') : "zwei");
+        EXPECT_EQ(RowOf(s, 2).find_first_of("\r\n"), std::string::npos);
     }
 }
 

@@ -40,7 +40,8 @@ class SearchNext : public ReaderFixture {
 };
 
 TEST_F(SearchNext, HitsAndTheWayBackToLineOne) {
-    const std::vector<std::string> text = {"Titel", "DISK 0001", "nichts", "ein kleines spiel", "Ende"};
+    const std::vector<std::string> text = {
+        "Titel", "DISK 0001", "nichts", "ein kleines spiel", "Ende", "würfelpoker für Fußballfans"_cp};
     struct Case {
         const char* name;
         Words words;
@@ -52,6 +53,8 @@ TEST_F(SearchNext, HitsAndTheWayBackToLineOne) {
         {"small letters in the word never match", {"spiel", "", ""}, 1, 1},
         {"on the last line back to line 1", {"DISK", "", ""}, 5, 1},
         {"no hit after the cursor", {"TITEL", "", ""}, 1, 1},
+        {"small umlauts in the line compared in capitals", {"", "WÜRFELPOKER FÜR"_cp, ""}, 1, 6},
+        {"sharp s stays as it is", {"FUßBALL"_cp, "", ""}, 2, 6},
     };
     for (const auto& c : cases) {
         Lines(text, c.from);

@@ -64,12 +64,13 @@ TEST_F(Unsettled, TextFileLoaderTakesAnyBytesInEveryMode) {
             EXPECT_LE(total, c.bytes.size());
         }
     }
-    // A long text line is kept whole; pieces cut it into 80 columns.
-    Put("F.DAT", long_line + "\r\n");
+    // A long text line is kept up to the loader's line length, and the line after it follows.
+    Put("F.DAT", long_line + "\r\nkurz\r\n");
     std::vector<std::string> lines;
     frame::LoadTextFile("C:\\F.DAT", frame::kTextLines, 5000, lines);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], long_line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], long_line.substr(0, frame::kLineBytes));
+    EXPECT_EQ(lines[1], "kurz");
 }
 
 TEST_F(Unsettled, DescriptionFileOfRandomBytesConvertsToCleanRecords) {

@@ -56,8 +56,9 @@ TEST_F(SetupData, SampleLoadsIntoTheGroupsAndSavesByteForByte) {
 
 TEST_F(SetupData, DiskColoursAreSavedUpperCased) {
     setup::S().DiskColours[3] = "grün"_cp;
+    setup::S().DiskColours[4] = "weiß"_cp;
     std::string text = setup::SetupDataText();
-    EXPECT_NE(text.find("\r\nGRüN\r\n"_cp), std::string::npos);
+    EXPECT_NE(text.find("\r\nGRÜN\r\nWEIß\r\n"_cp), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 12), "***ENDE***\r\n");
     std::size_t count = 0;
     for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++count;

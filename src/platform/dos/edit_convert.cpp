@@ -121,6 +121,8 @@ std::vector<std::string> LeftEditCopies(const std::string& dos_path) {
 EditSession BeginEdit(const std::string& editor_command, const std::string& dos_path) {
     EditSession s;
     s.dos_path = dos_path;
+    // The path is one argument whatever it holds: a program directory on the host may have
+    // blanks in its name.
     s.command_line = editor_command + " " + Quoted(dos_path);
     CommandLine cl = ParseCommandLine(editor_command);
     if (!LocaleIsUtf8() || cl.words.empty()) return s;

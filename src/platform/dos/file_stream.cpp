@@ -1,0 +1,88 @@
+// The sequential piece reader: one open and one fstat per file, then read() until the end.
+#include "platform/dos/file_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/dos/fat_drive.h"
+#include "platform/dos/state.h"
+
+namespace dos {
+
+FileStream::~FileStream() {
+    CloseStream(*this);
+}
+
+bool OpenStream(const std::string& dos_path, FileStream& s) {
+    CloseStream(s);
+    if (OnFatDrive(dos_path)) {
+        if (!FatReadFile(dos_path, s.fat_bytes)) return false;
+        s.fat_pos = 0;
+        s.length = static_cast<long long>(s.fat_bytes.size());
+        s.open = true;
+        return true;
+    }
+    std::string host;
+    if (int err = Resolve(dos_path, host)) {
+        Fail(err);
+        return false;
+    }
+    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(ErrorFromErrno(errno));
+        return false;
+    }
+    struct stat sb {};
+    if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
+        int err = S_ISDIR(sb.st_mode) ? 75 : ErrorFromErrno(errno);
+        ::close(fd);
+        Fail(err);
+        return false;
+    }
+    s.fd = fd;
+    s.length = sb.st_size;
+    s.open = true;
+    return true;
+}
+
+bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
+    piece.clear();
+    if (!s.open) return true;
+    if (s.fd < 0) {
+        std::size_t n = std::min(count, s.fat_bytes.size() - s.fat_pos);
+        piece.assign(s.fat_bytes, s.fat_pos, n);
+        s.fat_pos += n;
+        return true;
+    }
+    piece.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::read(s.fd, piece.data() + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = ErrorFromErrno(errno);
+            piece.clear();
+            Fail(err);
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    piece.resize(done);
+    return true;
+}
+
+void CloseStream(FileStream& s) {
+    if (s.fd >= 0) ::close(s.fd);
+    s.fd = -1;
+    s.fat_bytes.clear();
+    s.fat_bytes.shrink_to_fit();
+    s.fat_pos = 0;
+    s.open = false;
+}
+
+}  // namespace dos
