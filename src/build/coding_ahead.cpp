@@ -1,6 +1,7 @@
 #include "build/coding_ahead.h"
 
 #include "build/convert.h"
+#include "build/description_text.h"
 
 namespace catbuild {
 
@@ -21,9 +22,8 @@ void CodingAhead::Add(CodingJob job) {
 
 void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
     out.written = false;
-    out.read_error = dos::ReadFileSilently(jobs_[i].source, buffers.text);
+    out.read_error = ReadDescriptionText(jobs_[i].source, buffers.text, buffers.piece, out.source_length);
     if (out.read_error != 0) return;
-    out.source_length = static_cast<long long>(buffers.text.size());
     out.records = CatalogFromText(buffers.text, scrambled_, buffers.bytes);
     out.target_length = static_cast<long long>(buffers.bytes.size());
     // On the run's own thread the run writes, as it shows the file. A written file's bytes stay

@@ -16,6 +16,7 @@
 
 #include "build/coding.h"
 #include "build/coding_ahead.h"
+#include "build/description_text.h"
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
@@ -119,12 +120,20 @@ std::vector<std::size_t> PickFiles(const std::vector<ConversionEntry>& table, in
 // Finishes one picked file: its catalog file written (here, when the coding did not write it)
 // and the entry's record count filled in.
 void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded, bool scrambled,
-                  std::string& text, Lengths& lengths) {
+                  std::string& text, std::string& piece, Lengths& lengths) {
     const std::string target = frame::F().ProgramDir + entry.TargetPath;
     if (coded.read_error != 0) {
-        // Read again here, where a failure shows its error box (or the file reads now).
-        if (!dos::ReadFile(job.source, text)) return;
-        coded.source_length = static_cast<long long>(text.size());
+        // Read again here, where a failure shows its error box (or the file reads now); a file
+        // only the drive's tools read (a FAT disk) is small enough to be read whole.
+        const int err = ReadDescriptionText(job.source, text, piece, coded.source_length);
+        if (err > 0) {
+            dos::Report(err);
+            return;
+        }
+        if (err < 0) {
+            if (!dos::ReadFile(job.source, text)) return;
+            coded.source_length = static_cast<long long>(text.size());
+        }
         coded.records = CatalogFromText(text, scrambled, coded.bytes);
         coded.target_length = static_cast<long long>(coded.bytes.size());
     }
@@ -191,12 +200,12 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         std::vector<Lengths> lengths(names.size());
         const std::vector<std::size_t> picks =
             PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
-        std::string text;
+        std::string text, piece;
         for (std::size_t k = 0; k < picks.size(); ++k) {
             const CodingJob& job = ahead.Job(k);
             StatusRow(6, T(kSourceText) + job.source.dos_path);
             StatusRow(7, "");
-            ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text,
+            ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text, piece,
                          lengths[picks[k]]);
         }
         frame::PrintBoxLine(9, 2, kNoteColour, T(kTableText));

@@ -153,6 +153,27 @@ TEST_F(Conversion, CutsAfter5000LinesAndTabulates) {
     EXPECT_EQ(lines[3], expected);
 }
 
+// A file far past the 5000 lines and longer than what is read whole (here with a line of 2 MB
+// of zeros after line 5000) gives the catalog file of its first 5000 lines; the table shows
+// the whole file's length.
+TEST_F(Conversion, LongFileCodesAsItsFirst5000Lines) {
+    std::string first;
+    for (int i = 1; i <= 5000; ++i)
+        first += (i % 7 ? "" : "\t") + std::string("Zeile ") + std::to_string(i) + "    \x01 ende" +
+                 (i % 5 ? "\r\n" : "\n");
+    const std::string rest = "0001 danach\r\n" + std::string(2 << 20, '\0') + "\r\nletzte\r\n";
+    Description("LONG", first + rest);
+    Description("FIRST", first);
+    Run(1);
+    const std::string kat = Read("C:\\KAT\\LONG.KAT");
+    EXPECT_EQ(catbuild::CatalogLines(kat, false).size(), 5000u);
+    EXPECT_EQ(kat, Read("C:\\KAT\\FIRST.KAT"));
+    const std::vector<std::string> lines = TableLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[3].find(std::to_string(first.size() + rest.size()) + ") = (LONG"), std::string::npos)
+        << lines[3];
+}
+
 TEST_F(Conversion, NotConvertedFilesKeepTheirCatalogAndShowZeroRecords) {
     Description("OLD", "neu\r\n", 0);
     ASSERT_TRUE(dos::WriteFile("C:\\KAT\\OLD.KAT", "alt\xff"));

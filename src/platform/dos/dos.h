@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dos {
@@ -112,6 +114,15 @@ bool ReadFile(const FileRef& file, std::string& bytes);
 // The same read without reporting, safe on any thread: 0, or the DOS error number; -1 for a
 // file on a FAT drive, which only ReadFile reads.
 int ReadFileSilently(const FileRef& file, std::string& bytes);
+// Reads the file from its start in pieces of at most `piece` bytes, each handed to take until
+// take returns false or the file ends; buffer holds the piece and is kept for the next call.
+// Silent and safe on any thread as ReadFileSilently (-1 for a file on a FAT drive). length, when
+// given, gets the file's length at the open.
+// The readers of description files, which use only part of a long file or scan it once, read
+// a file longer than this in pieces of this size; memory stays the same for any file.
+inline constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
+                     const std::function<bool(std::string_view)>& take, long long* length = nullptr);
 bool WriteFile(const FileRef& file, const std::string& bytes);
 // A whole-file write prepared on the program's thread and carried out on another (converting
 // many files). PrepareWrite checks the target as WriteFile does, silently; WritePrepared writes

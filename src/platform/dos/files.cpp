@@ -470,6 +470,32 @@ int ReadFileSilently(const FileRef& file, std::string& bytes) {
     return file.host.empty() ? -1 : HostRead(file.host, bytes);
 }
 
+int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
+                     const std::function<bool(std::string_view)>& take, long long* length) {
+    if (file.host.empty()) return -1;
+    const int fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrorFromErrno(errno);
+    struct stat sb {};
+    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
+        ::close(fd);
+        return 75;
+    }
+    if (length) *length = sb.st_size;
+    if (buffer.size() < piece) buffer.resize(piece);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = ErrorFromErrno(errno);
+            ::close(fd);
+            return err;
+        }
+        if (n == 0 || !take(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    }
+    ::close(fd);
+    return 0;
+}
+
 bool WriteFile(const FileRef& file, const std::string& bytes) {
     if (file.host.empty()) return WriteFile(file.dos_path, bytes);
     return Succeeded(HostWriteAtomic(file.host, bytes));
