@@ -205,6 +205,27 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     EXPECT_TRUE(console_->pending().empty());
 }
 
+// The files are flushed before the cleared attributes are stored: when that flush fails, the
+// error box says so and every converted file stays archive-set, so the next run converts it
+// again; the attributes of files the run did not convert stay too.
+TEST_F(Conversion, FailedFlushShowsTheErrorAndKeepsTheArchiveAttributes) {
+    Description("DISK1", "eins\r\n");
+    Description("DISK2", "zwei\r\n");
+    Description("DISK3", "drei\r\n", 0);
+    dos::InjectFlushFault(57);
+    console_->Key(frame::key::kEsc);  // for the error box
+    Run(1);
+    EXPECT_EQ(dos::LastError(), 57);
+    EXPECT_TRUE(console_->pending().empty()) << "no error box took the key";
+    EXPECT_EQ(Attributes("DISK1"), 32);
+    EXPECT_EQ(Attributes("DISK2"), 32);
+    EXPECT_EQ(Attributes("DISK3"), 0);
+    Run(1);  // the next run converts them, and its flush succeeds
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.at(1).Records, "1");
+    EXPECT_EQ(Attributes("DISK1"), 0);
+    EXPECT_EQ(Attributes("DISK2"), 0);
+}
+
 TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
     Description("DISK0001", "eins\r\n");
     Description("DISK0002", "zwei\r\n");

@@ -93,8 +93,10 @@ bool GetAttributes(const std::string& dos_path, int& attributes);
 bool SetAttributes(const std::string& dos_path, int attributes);
 // A batch of writes (converting many files): until EndWriteBatch, WriteFile replaces files
 // without flushing each one to disk, and SetAttributes keeps its records in memory. The end
-// flushes the written files' file system once and then stores the records, so a changed
-// attribute is never on disk before the file it was changed for.
+// flushes the files written in the batch and their directories (nothing else) and then stores
+// the records, so a changed attribute is never on disk before the file it was changed for.
+// When a flush fails, its error is reported and no record of the batch is stored: the files
+// keep the attributes they had (a converted file stays archive-set for the next run).
 void BeginWriteBatch();
 void EndWriteBatch();
 
@@ -201,5 +203,7 @@ void InjectWriteFault(int dos_error, long long after_bytes = 0, int count = 1);
 // The same for the next count writes to the file of that name ("RIGON.DAT"); other writes go through.
 void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long after_bytes = 0,
                         int count = 1);
+// The flush at the end of the next write batch fails with dos_error.
+void InjectFlushFault(int dos_error);
 
 }  // namespace dos

@@ -156,6 +156,10 @@ void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long a
     State().fault = WriteFault{dos_error, after_bytes, count, name};
 }
 
+void InjectFlushFault(int dos_error) {
+    State().flush_fault = dos_error;
+}
+
 long long HostUsed(const std::string& dir) {
     long long sum = 0;
     DIR* d = ::opendir(dir.c_str());
@@ -355,13 +359,20 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
     return 0;
 }
 
-int HostWriteUnflushed(const std::string& host, const std::string& bytes) {
+int HostWriteFlushed(const std::string& host, const std::string& bytes) {
     int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return ErrorFromErrno(errno);
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    const bool ok = n == static_cast<ssize_t>(bytes.size());
-    const int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
-    if (::close(fd) != 0 && ok) return ErrorFromErrno(errno);
+    bool ok = n == static_cast<ssize_t>(bytes.size());
+    int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
+    if (ok && ::fdatasync(fd) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
     if (!ok) {
         ::unlink(host.c_str());
         return ErrorFromErrno(e);

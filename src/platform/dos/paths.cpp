@@ -587,6 +587,7 @@ void Reset() {
     st.quiet = 0;
     st.quiet_error = 0;
     st.fault = WriteFault{};
+    st.flush_fault = 0;
     st.program_dir_host.clear();
     DefaultDrives();
     TakeHostCwd();

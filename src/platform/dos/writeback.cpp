@@ -1,10 +1,12 @@
 // Writeback of a write batch's files on a background thread: each file written in a batch hands
 // a duplicate of its descriptor here, and the thread starts the file's writeback
-// (sync_file_range, which allocates its blocks) while the next files are made. Errors of the
-// writeback are ignored: the batch's flush at its end is what puts the files on disk.
+// (sync_file_range, which allocates its blocks) while the next files are made. The batch's end
+// then waits for exactly these files (fdatasync of each), not for the whole file system, so a
+// run never waits for other programs' unwritten data; every flush's result is kept.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,36 +18,72 @@
 namespace dos {
 namespace {
 
+// Files whose writeback has started and that wait for their flush. Beyond this many the oldest
+// is flushed at once (its writeback has had the time of the files after it), which bounds the
+// descriptors held.
+constexpr std::size_t kHeldFiles = 64;
+
 struct Writeback {
     std::mutex m;
     std::condition_variable cv;
-    std::deque<int> fds;
+    std::deque<int> fds;   // written, writeback not started
+    std::deque<int> held;  // writeback started, not yet flushed (the worker's own)
     bool stop = false;
+    int error = 0;  // the first failed flush's DOS error
     std::thread worker;
+
+    void Keep(int err) {
+        std::lock_guard<std::mutex> lock(m);
+        if (error == 0) error = err;
+    }
+
+    // Flushes and closes one file; its error is kept.
+    void Flush(int fd) {
+        int err = 0;
+        while (::fdatasync(fd) != 0) {
+            if (errno == EINTR) continue;
+            err = ErrorFromErrno(errno);
+            break;
+        }
+        if (::close(fd) != 0 && err == 0 && errno != EINTR) err = ErrorFromErrno(errno);
+        if (err) Keep(err);
+    }
 
     void Run() {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
             cv.wait(lock, [this] { return stop || !fds.empty(); });
-            if (fds.empty()) return;  // stopped, and nothing left
+            if (fds.empty()) break;  // stopped, and nothing left
             const int fd = fds.front();
             fds.pop_front();
             lock.unlock();
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            ::close(fd);
+            held.push_back(fd);
+            if (held.size() > kHeldFiles) {
+                Flush(held.front());
+                held.pop_front();
+            }
             lock.lock();
         }
+        lock.unlock();
+        for (const int fd : held) Flush(fd);
+        held.clear();
     }
 
-    void Finish() {
-        if (!worker.joinable()) return;
-        {
-            std::lock_guard<std::mutex> lock(m);
-            stop = true;
+    int Finish() {
+        if (worker.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                stop = true;
+            }
+            cv.notify_one();
+            worker.join();
+            stop = false;
         }
-        cv.notify_one();
-        worker.join();
-        stop = false;
+        std::lock_guard<std::mutex> lock(m);
+        const int err = error;
+        error = 0;
+        return err;
     }
 
     ~Writeback() { Finish(); }
@@ -59,20 +97,21 @@ Writeback& W() {
 }  // namespace
 
 void QueueWriteback(int fd) {
+    Writeback& w = W();
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) {
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        // No descriptor to keep: this file is flushed now.
+        if (::fdatasync(fd) != 0) w.Keep(ErrorFromErrno(errno));
         return;
     }
-    Writeback& w = W();
     {
         std::lock_guard<std::mutex> lock(w.m);
         if (!w.worker.joinable()) {
             try {
                 w.worker = std::thread([&w] { w.Run(); });
             } catch (const std::system_error&) {
-                // No thread to be had: the writeback starts here instead.
-                ::sync_file_range(copy, 0, 0, SYNC_FILE_RANGE_WRITE);
+                // No thread to be had: the file is flushed here instead.
+                if (::fdatasync(copy) != 0 && w.error == 0) w.error = ErrorFromErrno(errno);
                 ::close(copy);
                 return;
             }
@@ -82,8 +121,8 @@ void QueueWriteback(int fd) {
     w.cv.notify_one();
 }
 
-void FinishWriteback() {
-    W().Finish();
+int FinishWriteback() {
+    return W().Finish();
 }
 
 }  // namespace dos
