@@ -192,8 +192,10 @@ bool OrderLineStream::Take(std::string_view piece) {
     }
     if (!line_.empty() || skipping_) {
         // The first line end of this piece ends the line begun before.
-        std::size_t end = 0;
-        while (end < piece.size() && piece[end] != '\r' && piece[end] != '\n') ++end;
+        std::size_t end = piece.find('\n');
+        if (end == std::string_view::npos) end = piece.size();
+        if (const void* cr = std::memchr(piece.data(), '\r', end))
+            end = static_cast<std::size_t>(static_cast<const char*>(cr) - piece.data());
         if (end == piece.size()) {
             if (!skipping_) line_.append(piece);
             // A long line that is no order line is passed over without being kept (empty

@@ -16,6 +16,7 @@ using console::screenbytes::Caps;
 using console::screenbytes::Update;
 
 const Caps kCaps{"\x1b[M", "\x1b[L"};
+const Caps kErasing{"\x1b[M", "\x1b[L", true};
 
 // A terminal of 80 columns: each cell holds its glyph and attribute (-1 for a blank as
 // erased or inserted, whose colour the test never relies on).
@@ -47,6 +48,9 @@ struct Emulator {
                 } else if (op == 'M') {
                     cells.erase(cells.begin() + row);
                     cells.emplace_back(80);
+                } else if (op == 'K') {  // erases in the current colours
+                    for (int c = col; c < 80; ++c)
+                        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] = {" ", attr};
                 } else if (op == 'L') {
                     cells.insert(cells.begin() + row, std::vector<Cell>(80));
                     cells.pop_back();
@@ -117,24 +121,25 @@ TEST(ScreenBytes, UpdatesShowTheNextScreenAndScrollMovesRows) {
         {"three lines down", 1, 10, 4, 12, 1500}, {"another page", 1, 1, 200, 200, 8000},
         {"the bar moves", 1, 3, 1, 4, 400},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Emulator term(25);
-        screen::Screen shown;
-        int attr = -1;
-        std::string out;
-        const screen::Screen first = Page(c.top, c.bar);
-        Update(first, shown, true, kCaps, false, attr, out);
-        term.Play(out);
-        term.Expect(first);
-        out.clear();
-        const screen::Screen next = Page(c.next_top, c.next_bar);
-        Update(next, shown, false, kCaps, false, attr, out);
-        term.Play(out);
-        term.Expect(next);
-        EXPECT_LE(out.size(), c.most_bytes);
-        EXPECT_EQ(shown.cells, next.cells);
-    }
+    for (const Case& c : cases)
+        for (const Caps& caps : {kCaps, kErasing}) {
+            SCOPED_TRACE(std::string(c.what) + (caps.erase_in_colour ? ", erasing in colour" : ""));
+            Emulator term(25);
+            screen::Screen shown;
+            int attr = -1;
+            std::string out;
+            const screen::Screen first = Page(c.top, c.bar);
+            Update(first, shown, true, caps, false, attr, out);
+            term.Play(out);
+            term.Expect(first);
+            out.clear();
+            const screen::Screen next = Page(c.next_top, c.next_bar);
+            Update(next, shown, false, caps, false, attr, out);
+            term.Play(out);
+            term.Expect(next);
+            EXPECT_LE(out.size(), c.most_bytes);
+            EXPECT_EQ(shown.cells, next.cells);
+        }
 }
 
 // Without line deletion and insertion every changed cell is sent; an update with nothing

@@ -96,10 +96,28 @@ void Update(const screen::Screen& next, screen::Screen& shown, bool all, const C
     }
     for (int r = 1; r <= rows; ++r) {
         const bool whole = dirty[static_cast<std::size_t>(r)] != 0;
+        // Where the row ends in blanks of one attribute, they can be erased in one code.
+        int blanks_from = screen::kCols + 1;
+        if (caps.erase_in_colour) {
+            const screen::Cell last = next.At(r, screen::kCols);
+            if (last.ch == ' ' && !mono)
+                while (blanks_from > 1 && next.At(r, blanks_from - 1) == last) --blanks_from;
+        }
         int next_col = -1;  // column the terminal cursor is at after the last cell written
         for (int c = 1; c <= screen::kCols; ++c) {
             const screen::Cell& cell = next.At(r, c);
             if (!whole && cell == shown.At(r, c)) continue;
+            if (c >= blanks_from && screen::kCols - c >= 3) {
+                // EL (erase to the end of the line) with the blanks' colours set.
+                out += next_col == c ? "" : MoveTo(r, c);
+                if (cell.attr != attr) {
+                    attr = cell.attr;
+                    out += termcodes::Sgr(attr, mono);
+                }
+                out += "\x1b[K";
+                for (int k = c; k <= screen::kCols; ++k) shown.At(r, k) = cell;
+                break;
+            }
             // Writing the last column of the last row could scroll some terminals; the
             // cell is written anyway, as the cursor is placed afterwards in every case.
             if (next_col != c) {

@@ -30,7 +30,8 @@ using screenbytes::MoveTo;
 class Terminal : public Console {
   public:
     explicit Terminal(bool colour)
-        : colour_(colour), caps_{curses_io::Capability("dl1"), curses_io::Capability("il1")} {}
+        : colour_(colour),
+          caps_{curses_io::Capability("dl1"), curses_io::Capability("il1"), curses_io::Flag("bce")} {}
 
     int TerminalRows() const override { return curses_io::Lines() < 25 ? 25 : curses_io::Lines(); }
     bool HasColour() const override { return colour_; }
@@ -49,7 +50,7 @@ class Terminal : public Console {
             shown_ = screen::Screen{};
             shown_.rows = s.rows;
             attr_ = -1;
-            if (curses_io::Flag("bce")) {
+            if (caps_.erase_in_colour) {
                 attr_ = 7;
                 out += termcodes::Sgr(attr_, !colour_) + "\x1b[2J";
             } else {

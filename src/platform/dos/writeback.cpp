@@ -6,28 +6,32 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/dos/state.h"
 
 namespace dos {
 namespace {
 
-// Files whose writeback has started and that wait for their flush. Beyond this many the oldest
-// is flushed at once (its writeback has had the time of the files after it), which bounds the
-// descriptors held.
-constexpr std::size_t kHeldFiles = 64;
+// Files whose writeback has started and that wait for their flush. The flushes are made
+// together, at the end or when this many are held (which bounds the descriptors): the first
+// one's journal commit then takes the others' metadata along, where a flush after each file
+// would commit once per file.
+constexpr std::size_t kHeldFiles = 256;
+constexpr std::size_t kFlushLanes = 8;
 
 struct Writeback {
     std::mutex m;
     std::condition_variable cv;
     std::deque<int> fds;   // written, writeback not started
-    std::deque<int> held;  // writeback started, not yet flushed (the worker's own)
+    std::vector<int> held;  // writeback started, not yet flushed (the worker's own)
     bool stop = false;
     int error = 0;  // the first failed flush's DOS error
     std::thread worker;
@@ -59,14 +63,33 @@ struct Writeback {
             lock.unlock();
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             held.push_back(fd);
-            if (held.size() > kHeldFiles) {
-                Flush(held.front());
-                held.pop_front();
-            }
+            if (held.size() >= kHeldFiles) FlushHeld();
             lock.lock();
         }
         lock.unlock();
-        for (const int fd : held) Flush(fd);
+        FlushHeld();
+    }
+
+    // The held files' flushes run side by side: each mostly waits for the disk's cache flush,
+    // which the block layer merges for flushes that wait together.
+    void FlushHeld() {
+        const std::size_t lanes = std::min<std::size_t>(kFlushLanes, held.size());
+        std::vector<std::thread> others;
+        const auto lane = [this, lanes](std::size_t first) {
+            for (std::size_t i = first; i < held.size(); i += lanes) Flush(held[i]);
+        };
+        std::size_t next = 1;
+        for (; next < lanes; ++next) {
+            try {
+                others.emplace_back(lane, next);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        // A lane no thread could be had for is flushed here.
+        for (std::size_t first = next; first < lanes; ++first) lane(first);
+        if (lanes > 0) lane(0);
+        for (std::thread& t : others) t.join();
         held.clear();
     }
 
