@@ -163,6 +163,19 @@ def peak_kib(prog, program):
         return float(f.read().split()[-1])
 
 
+def peak_of(argv, cwd, stdin_bytes=None, before=None):
+    """Peak memory (MB) of one run, measured by /usr/bin/time (the harness's own memory would
+    show in a child's figure from wait4)."""
+    if not os.path.exists("/usr/bin/time"):
+        return float("nan")
+    if before:
+        before()
+    out = os.path.join(cwd, "peak.txt")
+    Run(["/usr/bin/time", "-f", "%M", "-o", out] + argv, cwd, stdin_bytes)()
+    with open(out) as f:
+        return float(f.read().split()[-1]) / 1024
+
+
 def alternate(rounds, a, b, before_a=None, before_b=None):
     """A B A B ...; returns the lists of (wall, rss) of each side."""
     ra, rb = [], []
@@ -182,10 +195,6 @@ def median_ratio(ra, rb):
 
 def ms(runs):
     return statistics.median(r[0] for r in runs) * 1000
-
-
-def peak_mb(runs):
-    return max(r[1] for r in runs) / 1024
 
 
 def pinned(argv, cpu):
@@ -220,11 +229,13 @@ class Pty:
     """A program in a pseudo terminal of 80 x 25 (TERM xterm-256color): what it sends is read
     until it has been quiet for a while."""
 
-    def __init__(self, argv, cwd, quiet=0.15):
+    def __init__(self, argv, cwd, quiet=0.1):
         self.quiet = quiet
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8", LESS="", LESSOPEN="", LESSCHARSET="utf-8")
+        # less -f: shows the CP437 text without asking whether it is a binary file.
+        env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8", LESS="-f", LESSOPEN="",
+                   LESSCHARSET="utf-8")
         self.start = time.perf_counter()
         self.proc = subprocess.Popen(argv, cwd=cwd, stdin=slave, stdout=slave, stderr=slave, env=env,
                                      start_new_session=True)
@@ -264,29 +275,36 @@ class Pty:
         os.close(self.master)
 
 
+SCROLLS = 10  # lines scrolled one by one; their mean is the figure
+
+
 def reader_session(prog):
     """tallimax's reader on its manual: first full screen (time, bytes), one line of scrolling
-    at the bottom of a page (bytes), a full repaint (bytes)."""
+    at the bottom of a page (mean bytes), a full repaint (bytes)."""
     t = Pty(["./tallimax"], prog)
     t.send(b"A")
     first, when = t.collect()
     t.send(b"\x1bOF")  # End: the last line of the page
     t.collect()
-    t.send(b"\x1bOB")  # Down: scrolls by one line
-    scroll, _ = t.collect()
+    scroll = 0
+    for _ in range(SCROLLS):
+        t.send(b"\x1bOB")  # Down: scrolls by one line
+        scroll += len(t.collect()[0])
     t.resize()
     repaint, _ = t.collect()
     t.close()
-    return when, len(first), len(scroll), len(repaint)
+    return when, len(first), scroll / SCROLLS, len(repaint)
 
 
 def less_session(prog):
     t = Pty(["less", "TALLIMAX.ANL"], prog)
     first, when = t.collect()
-    t.send(b"j")
-    scroll, _ = t.collect()
+    scroll = 0
+    for _ in range(SCROLLS):
+        t.send(b"j")  # one line forward
+        scroll += len(t.collect()[0])
     t.close()
-    return when, len(first), len(scroll)
+    return when, len(first), scroll / SCROLLS
 
 
 def tmux_capture(prog):
@@ -437,7 +455,7 @@ def main():
             s_mine = statistics.median(m[2] for m in mine)
             s_less = statistics.median(m[2] for m in theirs)
             r = s_mine / max(1, s_less)
-            table.add("terminal bytes: one line of scrolling vs less", s_mine, s_less, r, "<= 2.0", r <= 2.0, "")
+            table.add("terminal bytes: one line of scrolling (mean of %d) vs less" % SCROLLS, s_mine, s_less, r, "<= 2.0", r <= 2.0, "")
             repaint = statistics.median(m[3] for m in mine)
             captured = tmux_capture(prog)
             if captured:
@@ -462,14 +480,16 @@ def main():
             cp = Run(["cp"] + sfiles + [copy_dir], sprog)
             ra, rb = alternate(srounds, conv, cp, sfresh, fresh_copy)
             table.add("scaling %s: conversion vs cp" % what, ms(ra), ms(rb), median_ratio(ra, rb), "-", None)
-            table.add("  peak memory MB, conversion vs cp", peak_mb(ra), peak_mb(rb), None, "< 16",
-                      peak_mb(ra) < 16, "MB")
+            pa = peak_of(["./rigon", "*"], sprog, before=sfresh)
+            pb = peak_of(["cp"] + sfiles + [copy_dir], sprog, before=fresh_copy)
+            table.add("  peak memory MB, conversion vs cp", pa, pb, None, "< 16", pa < 16, "")
             filt = Run(["./tallimax"], sprog, stdin_bytes=b"1")
             grep = Run(["grep", "-h", "-E", "^[0-9A-Z]"] + sfiles, sprog, stdout=grep_out)
             ra, rb = alternate(srounds, filt, grep, os.sync, os.sync)
             table.add("scaling %s: filter vs grep" % what, ms(ra), ms(rb), median_ratio(ra, rb), "-", None)
-            table.add("  peak memory MB, filter vs grep", peak_mb(ra), peak_mb(rb), None, "< 16",
-                      peak_mb(ra) < 16, "MB")
+            pa = peak_of(["./tallimax"], sprog, b"1")
+            pb = peak_of(["sh", "-c", 'grep -h -E "^[0-9A-Z]" "$@" > /dev/null', "grep"] + sfiles, sprog)
+            table.add("  peak memory MB, filter vs grep", pa, pb, None, "< 16", pa < 16, "")
             if what == "one 200 MB file":
                 # Against a file of just its first 5000 lines: the rest may cost at most twice
                 # what head -n 5000 takes for the big file.
@@ -494,17 +514,14 @@ def main():
             f.truncate(2 << 30)
         _, sfresh = conversion_parts(sprog)
         sfresh()
-        rc = Run(["./rigon", "*"], sprog)()
-        rf = Run(["./tallimax"], sprog, stdin_bytes=b"1")()
-        rg = Run(["grep", "-h", "-E", "^[0-9A-Z]", os.path.join("TXT", "LEER.TXT")], sprog, stdout=grep_out)
-        try:
-            rg = rg()
-        except SystemExit:  # grep finds nothing: status 1
-            rg = (float("nan"), float("nan"))
-        table.add("2 GB sparse file: conversion peak MB (time ms)", rc[1] / 1024, rc[0] * 1000, None, "< 16",
-                  rc[1] / 1024 < 16, "")
-        table.add("2 GB sparse file: filter peak MB (time ms)", rf[1] / 1024, rf[0] * 1000, None, "< 16",
-                  rf[1] / 1024 < 16, "")
+        t0 = time.perf_counter()
+        pc = peak_of(["./rigon", "*"], sprog, before=sfresh)
+        tc = (time.perf_counter() - t0) * 1000
+        t0 = time.perf_counter()
+        pf = peak_of(["./tallimax"], sprog, b"1")
+        tf = (time.perf_counter() - t0) * 1000
+        table.add("2 GB sparse file: conversion peak MB (time ms)", pc, tc, None, "< 16", pc < 16, "")
+        table.add("2 GB sparse file: filter peak MB (time ms)", pf, tf, None, "< 16", pf < 16, "")
         shutil.rmtree(sprog, ignore_errors=True)
 
         # --- start-up -----------------------------------------------------------------------

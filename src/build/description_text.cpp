@@ -113,7 +113,7 @@ class Keeper {
 
 int ReadDescriptionText(const dos::FileRef& file, std::string& text, std::string& piece, long long& length) {
     if (file.host.empty()) return -1;
-    if (file.length >= 0 && static_cast<std::size_t>(file.length) <= dos::kReadPiece) {
+    if (file.length >= 0 && static_cast<std::size_t>(file.length) <= dos::kReadWhole) {
         const int err = dos::ReadFileSilently(file, text);
         length = static_cast<long long>(text.size());
         return err;

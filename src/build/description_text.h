@@ -9,7 +9,7 @@
 namespace catbuild {
 
 // Reads the description file's text as far as the coder takes it: up to the end of line 5000,
-// or to a Ctrl-Z. A file of up to dos::kReadPiece bytes is read whole; a longer one in pieces, where
+// or to a Ctrl-Z. A file of up to dos::kReadWhole bytes is read whole; a longer one in pieces, where
 // the bytes the coder would drop inside a line are dropped already, so a line without an end
 // (a file of zeros) takes no memory. CatalogFromText of the text gives the bytes it gives for
 // the whole file. length: the file's length. Silent, for any thread: 0, the DOS error, or -1

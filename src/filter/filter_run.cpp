@@ -317,7 +317,7 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
                                            // A long file streams on the program's thread, into
                                            // the result as it goes.
                                            out.read_error =
-                                               valid[i].first.length > static_cast<long long>(dos::kReadPiece)
+                                               valid[i].first.length > static_cast<long long>(dos::kReadWhole)
                                                    ? -2
                                                    : dos::ReadFileSilently(valid[i].first, data);
                                            if (out.read_error == 0)

@@ -121,8 +121,9 @@ int ReadFileSilently(const FileRef& file, std::string& bytes);
 // Silent and safe on any thread as ReadFileSilently (-1 for a file on a FAT drive). length, when
 // given, gets the file's length at the open.
 // The readers of description files, which use only part of a long file or scan it once, read
-// a file longer than this in pieces of this size; memory stays the same for any file.
-inline constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+// a file longer than kReadWhole in pieces of kReadPiece; memory stays the same for any file.
+inline constexpr std::size_t kReadWhole = std::size_t{1} << 20;
+inline constexpr std::size_t kReadPiece = std::size_t{256} << 10;
 int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
                      const std::function<bool(std::string_view)>& take, long long* length = nullptr);
 bool WriteFile(const FileRef& file, const std::string& bytes);
