@@ -386,12 +386,15 @@ def main():
         print("compare: %d files, %.1f MB in %s; pinned runs on cpu %d" % (FILES, total / 1e6, prog, cpu))
         files_arg = names_in(prog)
         kat, fresh_conversion = conversion_parts(prog)
+        sides = [("wall", lambda a: a)]
+        if shutil.which("taskset"):
+            sides.append(("pinned", lambda a: pinned(a, cpu)))
         copy_dir, fresh_copy = copy_parts(root)
 
         # --- conversion against cp and the read floor, wall and pinned ---------------------
         # Both sides write new files into a new directory, the file system flushed (untimed)
         # before each side.
-        for label, wrap in (("wall", lambda a: a), ("pinned", lambda a: pinned(a, cpu))):
+        for label, wrap in sides:
             conv = Run(wrap(["./rigon", "DISK*"]), prog)
             cp = Run(wrap(["cp"] + files_arg + [copy_dir]), prog)
             ra, rb = alternate(rounds, conv, cp, fresh_conversion, fresh_copy)
@@ -428,7 +431,7 @@ def main():
 
         # --- filter against grep, wall and pinned ------------------------------------------
         grep_out = os.path.join(root, "grep.txt")
-        for label, wrap in (("wall", lambda a: a), ("pinned", lambda a: pinned(a, cpu))):
+        for label, wrap in sides:
             filt = Run(wrap(["./tallimax"]), prog, stdin_bytes=b"1")
             grep = Run(wrap(["grep", "-h", "-E", "^[0-9A-Z]"] + files_arg), prog, stdout=grep_out)
             ra, rb = alternate(rounds, filt, grep, os.sync, os.sync)
