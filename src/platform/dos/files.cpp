@@ -265,7 +265,7 @@ int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bo
     int err = WriteAll(fd, bytes, plan.host, -1, faults);
     if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
     if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
+    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd, plan.host);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     return err;
 }

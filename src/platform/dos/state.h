@@ -109,9 +109,10 @@ bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes);
 bool InWriteBatch();
 void NoteBatchWrite(const std::string& host_dir);
 // Starts the writeback of a file written in a batch on a background thread (the descriptor
-// stays the caller's); FinishWriteback waits until every queued file is flushed to the disk and
-// returns the DOS error of the first flush that failed, or 0.
-void QueueWriteback(int fd);
+// stays the caller's; host: the name the file has once the write is complete); FinishWriteback
+// flushes every queued file to the disk and returns the DOS error of the first flush that
+// failed, or 0.
+void QueueWriteback(int fd, const std::string& host);
 int FinishWriteback();
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);

@@ -1,8 +1,8 @@
 // Writeback of a write batch's files on a background thread: each file written in a batch hands
 // a duplicate of its descriptor here, and the thread starts the file's writeback
 // (sync_file_range, which allocates its blocks) while the next files are made. The batch's end
-// then waits for exactly these files (fdatasync of each), not for the whole file system, so a
-// run never waits for other programs' unwritten data; every flush's result is kept.
+// then waits for exactly these files (fdatasync of each, by name), not for the whole file
+// system, so a run never waits for other programs' unwritten data; every flush's result is kept.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/state.h"
@@ -20,18 +21,16 @@
 namespace dos {
 namespace {
 
-// Files whose writeback has started and that wait for their flush. The flushes are made
-// together, at the end or when this many are held (which bounds the descriptors): the first
-// one's journal commit then takes the others' metadata along, where a flush after each file
-// would commit once per file.
-constexpr std::size_t kHeldFiles = 256;
+// The files' flushes run side by side: each mostly waits for the disk's cache flush, which the
+// block layer merges for flushes that wait together. They all come at the end: a flush during
+// the run would commit the journal while the next files are read and made, and hold them up.
 constexpr std::size_t kFlushLanes = 8;
 
 struct Writeback {
     std::mutex m;
     std::condition_variable cv;
-    std::deque<int> fds;   // written, writeback not started
-    std::vector<int> held;  // writeback started, not yet flushed (the worker's own)
+    std::deque<std::pair<int, std::string>> queued;  // written, writeback not started
+    std::vector<std::string> started;                // writeback started, not yet flushed
     bool stop = false;
     int error = 0;  // the first failed flush's DOS error
     std::thread worker;
@@ -41,43 +40,44 @@ struct Writeback {
         if (error == 0) error = err;
     }
 
-    // Flushes and closes one file; its error is kept.
-    void Flush(int fd) {
-        int err = 0;
+    // Flushes one file by its name (the descriptor it was written through is closed by now, so
+    // that a batch of any size holds few); a file removed since needs no flush.
+    void Flush(const std::string& host) {
+        int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES) fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);  // write-only
+        if (fd < 0) {
+            if (errno != ENOENT) Keep(ErrorFromErrno(errno));
+            return;
+        }
         while (::fdatasync(fd) != 0) {
             if (errno == EINTR) continue;
-            err = ErrorFromErrno(errno);
+            Keep(ErrorFromErrno(errno));
             break;
         }
-        if (::close(fd) != 0 && err == 0 && errno != EINTR) err = ErrorFromErrno(errno);
-        if (err) Keep(err);
+        ::close(fd);
     }
 
     void Run() {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
-            cv.wait(lock, [this] { return stop || !fds.empty(); });
-            if (fds.empty()) break;  // stopped, and nothing left
-            const int fd = fds.front();
-            fds.pop_front();
+            cv.wait(lock, [this] { return stop || !queued.empty(); });
+            if (queued.empty()) return;  // stopped, and nothing left
+            auto [fd, host] = std::move(queued.front());
+            queued.pop_front();
             lock.unlock();
             ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            held.push_back(fd);
-            if (held.size() >= kHeldFiles) FlushHeld();
+            ::close(fd);
             lock.lock();
+            started.push_back(std::move(host));
         }
-        lock.unlock();
-        FlushHeld();
     }
 
-    // The held files' flushes run side by side: each mostly waits for the disk's cache flush,
-    // which the block layer merges for flushes that wait together.
-    void FlushHeld() {
-        const std::size_t lanes = std::min<std::size_t>(kFlushLanes, held.size());
-        std::vector<std::thread> others;
+    void FlushStarted() {
+        const std::size_t lanes = std::min(kFlushLanes, started.size());
         const auto lane = [this, lanes](std::size_t first) {
-            for (std::size_t i = first; i < held.size(); i += lanes) Flush(held[i]);
+            for (std::size_t i = first; i < started.size(); i += lanes) Flush(started[i]);
         };
+        std::vector<std::thread> others;
         std::size_t next = 1;
         for (; next < lanes; ++next) {
             try {
@@ -90,7 +90,7 @@ struct Writeback {
         for (std::size_t first = next; first < lanes; ++first) lane(first);
         if (lanes > 0) lane(0);
         for (std::thread& t : others) t.join();
-        held.clear();
+        started.clear();
     }
 
     int Finish() {
@@ -103,6 +103,7 @@ struct Writeback {
             worker.join();
             stop = false;
         }
+        FlushStarted();
         std::lock_guard<std::mutex> lock(m);
         const int err = error;
         error = 0;
@@ -119,28 +120,24 @@ Writeback& W() {
 
 }  // namespace
 
-void QueueWriteback(int fd) {
+void QueueWriteback(int fd, const std::string& host) {
     Writeback& w = W();
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) {
-        // No descriptor to keep: this file is flushed now.
-        if (::fdatasync(fd) != 0) w.Keep(ErrorFromErrno(errno));
+    std::lock_guard<std::mutex> lock(w.m);
+    if (copy >= 0 && !w.worker.joinable()) {
+        try {
+            w.worker = std::thread([&w] { w.Run(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    if (copy < 0 || !w.worker.joinable()) {
+        // No descriptor or no thread to be had: the writeback starts here.
+        ::sync_file_range(copy < 0 ? fd : copy, 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (copy >= 0) ::close(copy);
+        w.started.push_back(host);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(w.m);
-        if (!w.worker.joinable()) {
-            try {
-                w.worker = std::thread([&w] { w.Run(); });
-            } catch (const std::system_error&) {
-                // No thread to be had: the file is flushed here instead.
-                if (::fdatasync(copy) != 0 && w.error == 0) w.error = ErrorFromErrno(errno);
-                ::close(copy);
-                return;
-            }
-        }
-        w.fds.push_back(copy);
-    }
+    w.queued.emplace_back(copy, host);
     w.cv.notify_one();
 }
 
