@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whole-program comparisons against the host's own tools: generates a catalog in a scratch
-# program directory and times the programs against cat/cp, grep and wc, alternating the two
-# sides over several rounds. Usage: bench/compare.sh BIN_DIR [ROUNDS]
+# Whole-program comparisons against the host's own tools: generates catalogs in scratch
+# program directories and measures the programs against cp, cat, grep, less and tmux (wall and
+# pinned to one core, time, peak memory and bytes to the terminal), alternating the two sides
+# over several rounds, each figure with its target. Usage: bench/compare.sh BIN_DIR [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?usage: compare.sh BIN_DIR [ROUNDS]}

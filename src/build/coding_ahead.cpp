@@ -3,6 +3,7 @@
 #include <new>
 
 #include "build/convert.h"
+#include "build/description_text.h"
 
 namespace catbuild {
 
@@ -34,9 +35,8 @@ void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahe
 }
 
 void CodingAhead::CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
-    out.read_error = dos::ReadFileSilently(jobs_[i].source, buffers.text);
+    out.read_error = ReadDescriptionText(jobs_[i].source, buffers.text, buffers.piece, out.source_length);
     if (out.read_error != 0) return;
-    out.source_length = static_cast<long long>(buffers.text.size());
     out.records = CatalogFromText(buffers.text, scrambled_, buffers.bytes);
     out.target_length = static_cast<long long>(buffers.bytes.size());
     // On the run's own thread the run writes, as it shows the file. A written file's bytes stay

@@ -53,7 +53,7 @@ class CodingAhead {
   private:
     // What a worker keeps from file to file.
     struct Buffers {
-        std::string text, bytes;
+        std::string text, bytes, piece;
     };
     void Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const;
     void CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const;

@@ -17,6 +17,7 @@
 
 #include "build/coding.h"
 #include "build/coding_ahead.h"
+#include "build/description_text.h"
 #include "build/listing.h"
 #include "build/table.h"
 #include "frame/boxes.h"
@@ -129,12 +130,20 @@ std::vector<std::size_t> PickFiles(const std::vector<ConversionEntry>& table, in
 // Finishes one picked file: its catalog file written (here, when the coding did not write it)
 // and the entry's record count filled in.
 void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded, bool scrambled,
-                  std::string& text, Lengths& lengths) {
+                  std::string& text, std::string& piece, Lengths& lengths) {
     const std::string target = frame::F().ProgramDir + entry.TargetPath;
     if (coded.read_error != 0) {
-        // Read again here, where a failure shows its error box (or the file reads now).
-        if (!dos::ReadFile(job.source, text)) return;
-        coded.source_length = static_cast<long long>(text.size());
+        // Read again here, where a failure shows its error box (or the file reads now); a file
+        // only the drive's tools read (a FAT disk) is small enough to be read whole.
+        const int err = ReadDescriptionText(job.source, text, piece, coded.source_length);
+        if (err > 0) {
+            dos::Report(err);
+            return;
+        }
+        if (err < 0) {
+            if (!dos::ReadFile(job.source, text)) return;
+            coded.source_length = static_cast<long long>(text.size());
+        }
         try {
             coded.records = CatalogFromText(text, scrambled, coded.bytes);
         } catch (const std::bad_alloc&) {
@@ -224,7 +233,7 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         std::vector<Lengths> lengths(names.size());
         const std::vector<std::size_t> picks =
             PickFiles(c.ConversionTable, mode, workers > 0, ahead, lengths);
-        std::string text;
+        std::string text, piece;
         for (std::size_t k = 0; k < picks.size(); ++k) {
             // A hang-up or a request to terminate stops the run after the file it was writing;
             // the files not taken up keep their archive attribute for the next run.
@@ -235,7 +244,7 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
             const CodingJob& job = ahead.Job(k);
             StatusRow(6, T(kSourceText) + job.source.dos_path);
             StatusRow(7, "");
-            ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text,
+            ConvertEntry(c.ConversionTable[picks[k]], job, ahead.Take(k), scramble_flag != 0, text, piece,
                          lengths[picks[k]]);
             if (c.ConversionTable[picks[k]].Records.empty()) all_converted = false;
         }

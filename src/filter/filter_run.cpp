@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,17 +95,15 @@ inline void LineEndMasks(const char* p, std::size_t n, std::uint64_t& cr, std::u
 
 }  // namespace
 
-void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
-                long& count) {
-    count = 0;
-    out += HeadLine(file_name);
-    out += kCrLf;
-    out += kCrLf;
-    // One pass over the file's bytes, 64 at a time: the line ends of each block come as one
-    // bit mask (every CR, and every LF not after a CR), so each line costs one step. A line
-    // ends at CR, LF or CR LF, as when read line by line.
-    const char* const begin = data.data();
-    const std::size_t size = data.size();
+namespace {
+
+// Appends the kept order lines among the bytes to out and counts them; returns where the lines
+// taken end. A line ends at CR, LF or CR LF, as when read line by line. Unless final, a last
+// line without its end, or ending in a CR that an LF may still follow, is left for more bytes.
+std::size_t FilterLines(const char* const begin, const std::size_t size, bool final, char kind,
+                        std::string& out, long& count) {
+    // One pass over the bytes, 64 at a time: the line ends of each block come as one bit mask
+    // (every CR, and every LF not after a CR), so each line costs one step.
     std::size_t line = 0;  // where the current line starts
     // Kept lines that end in CR LF and follow each other are copied as one span of the file.
     std::size_t span_from = 0, span_to = 0;
@@ -138,24 +138,156 @@ void FilterText(const std::string& data, const std::string& file_name, char kind
         while (ends) {
             const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(ends));
             ends &= ends - 1;
+            if (!final && at + 1 == size && begin[at] == '\r') break;  // CR LF or a lone CR: not known yet
             const bool crlf = begin[at] == '\r' && at + 1 < size && begin[at + 1] == '\n';
             const std::size_t next = at + (crlf ? 2 : 1);
             take(at, next);
             line = next;
         }
     }
-    if (line < size) take(size, size);
+    if (final && line < size) {
+        take(size, size);
+        line = size;
+    }
     flush();
+    return line;
+}
+
+std::size_t UpToEndMark(const char* data, std::size_t size) {
+    const void* mark = std::memchr(data, '\x1a', size);
+    return mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - data) : size;
+}
+
+}  // namespace
+
+void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
+                long& count) {
+    count = 0;
+    out += HeadLine(file_name);
+    out += kCrLf;
+    out += kCrLf;
+    // Sequential input ends at the DOS end-of-file mark.
+    FilterLines(data.data(), UpToEndMark(data.data(), data.size()), true, kind, out, count);
     out += kCrLf;
 }
+
+OrderLineStream::OrderLineStream(const std::string& file_name, char kind, std::string& out)
+    : kind_(kind), out_(out) {
+    out_ += HeadLine(file_name);
+    out_ += kCrLf;
+    out_ += kCrLf;
+}
+
+bool OrderLineStream::Take(std::string_view piece) {
+    if (ended_) return false;
+    const std::size_t usable = UpToEndMark(piece.data(), piece.size());
+    ended_ = usable < piece.size();
+    piece = piece.substr(0, usable);
+    if (!line_.empty() && line_.back() == '\r') {
+        // The line before ended at a CR: with an LF after it, the two end it together.
+        if (!piece.empty() && piece.front() == '\n') {
+            line_ += '\n';
+            piece.remove_prefix(1);
+        }
+        FilterLines(line_.data(), line_.size(), true, kind_, out_, count);
+        line_.clear();
+    }
+    if (!line_.empty() || skipping_) {
+        // The first line end of this piece ends the line begun before.
+        std::size_t end = piece.find('\n');
+        if (end == std::string_view::npos) end = piece.size();
+        if (const void* cr = std::memchr(piece.data(), '\r', end))
+            end = static_cast<std::size_t>(static_cast<const char*>(cr) - piece.data());
+        if (end == piece.size()) {
+            if (!skipping_) line_.append(piece);
+            // A long line that is no order line is passed over without being kept (empty
+            // lines are never written, so its end needs no care either).
+            if (line_.size() > dos::kReadPiece && !IsOrderLine(line_)) {
+                line_.clear();
+                skipping_ = true;
+            }
+            return !ended_;
+        }
+        if (skipping_) {
+            skipping_ = false;
+            piece.remove_prefix(end + 1);
+        } else if (piece[end] == '\r' && end + 1 == piece.size()) {
+            line_.append(piece);  // an LF may follow in the next piece
+            return !ended_;
+        } else {
+            const std::size_t next = end + (piece[end] == '\r' && piece[end + 1] == '\n' ? 2 : 1);
+            line_.append(piece.substr(0, next));
+            FilterLines(line_.data(), line_.size(), true, kind_, out_, count);
+            line_.clear();
+            piece.remove_prefix(next);
+        }
+    }
+    const std::size_t used = FilterLines(piece.data(), piece.size(), ended_, kind_, out_, count);
+    line_.assign(piece.substr(used));
+    return !ended_;
+}
+
+void OrderLineStream::Finish() {
+    if (!line_.empty()) FilterLines(line_.data(), line_.size(), true, kind_, out_, count);
+    line_.clear();
+    out_ += kCrLf;
+}
+
+namespace {
+
+// The blocks are collected in a buffer of this size and appended to the result when it is
+// full and at the end: a few large writes, and memory that is taken once.
+constexpr std::size_t kBufferBytes = 1 << 20;
+
+enum class Filtered { kDone, kReadFailed, kBroken };
+
+// Reads a description file on the program's thread and appends its block to blocks; a long file
+// goes in pieces, and spill (when given) takes blocks whenever they have grown to kBufferBytes.
+// A failed read is reported: kReadFailed when blocks are as before, kBroken when part of the
+// file's block went to spill already, or when spill failed.
+Filtered FilterFile(const dos::FileRef& source, const std::string& file_name, char kind, std::string& blocks,
+                    long& count, const std::function<bool()>& spill) {
+    const std::size_t start = blocks.size();
+    bool spilled = false, spill_failed = false;
+    std::string piece;
+    OrderLineStream stream(file_name, kind, blocks);
+    const int err = dos::ReadFileInPieces(source, dos::kReadPiece, piece, [&](std::string_view p) {
+        const bool more = stream.Take(p);
+        if (spill && blocks.size() >= kBufferBytes) {
+            spill_failed = !spill();
+            spilled = true;
+            if (spill_failed) return false;
+        }
+        return more;
+    });
+    if (spill_failed) return Filtered::kBroken;
+    if (err == 0) {
+        stream.Finish();
+        count = stream.count;
+        return Filtered::kDone;
+    }
+    if (spilled) {
+        dos::Report(err);
+        return Filtered::kBroken;
+    }
+    blocks.resize(start);
+    if (err > 0) {
+        dos::Report(err);
+        return Filtered::kReadFailed;
+    }
+    // A file only the drive's tools read (a FAT disk), small enough to be read whole.
+    std::string data;
+    if (!dos::ReadFile(source, data)) return Filtered::kReadFailed;
+    FilterText(data, file_name, kind, blocks, count);
+    return Filtered::kDone;
+}
+
+}  // namespace
 
 bool FilterDescription(const std::string& dos_path, const std::string& file_name, char kind, std::string& out,
                        long& count) {
     count = 0;
-    std::string data;
-    if (!dos::ReadFile(dos_path, data)) return false;
-    FilterText(data, file_name, kind, out, count);
-    return true;
+    return FilterFile(dos::LookUpFile(dos_path), file_name, kind, out, count, nullptr) == Filtered::kDone;
 }
 
 namespace {
@@ -164,13 +296,9 @@ namespace {
 // every kRefreshEvery and once at the end, so a fast run does not wait for its own output.
 constexpr std::chrono::milliseconds kRefreshEvery{40};
 
-// The blocks are collected in a buffer of this size and appended to the result when it is
-// full and at the end: a few large writes, and memory that is taken once.
-constexpr std::size_t kBufferBytes = 1 << 20;
-
 // One description file's block as filtered ahead on a worker.
 struct FilteredFile {
-    int read_error = 0;  // 0, or the silent read failed: the run reads it again
+    int read_error = 0;  // 0, or not read here (a long file, or the silent read failed): the run reads it
     long count = 0;
     std::string block;
 };
@@ -188,13 +316,23 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
     dos::WorkAhead<FilteredFile> ahead(valid.size(), dos::WorkersFor(3), 16,
                                        [&](std::size_t i, FilteredFile& out, std::string& data, bool) {
                                            out.block.clear();
-                                           out.read_error = dos::ReadFileSilently(valid[i].first, data);
+                                           // A long file streams on the program's thread, into
+                                           // the result as it goes.
+                                           out.read_error =
+                                               valid[i].first.length > static_cast<long long>(dos::kReadWhole)
+                                                   ? -2
+                                                   : dos::ReadFileSilently(valid[i].first, data);
                                            if (out.read_error == 0)
                                                FilterText(data, valid[i].second, kind, out.block, out.count);
                                        });
     std::size_t next = 0;
-    std::string blocks, data;  // taken once for the whole run
+    std::string blocks;  // taken once for the whole run
     blocks.reserve(kBufferBytes + (kBufferBytes >> 2));
+    const auto spill = [&] {
+        if (!dos::AppendFile(result, blocks)) return false;
+        blocks.clear();
+        return true;
+    };
     auto last_refresh = std::chrono::steady_clock::now();
     for (const ListedFile& file : files) {
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
@@ -208,20 +346,19 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
         long count = filtered.count;
         if (filtered.read_error == 0) {
             blocks += filtered.block;
-        } else if (dos::ReadFile(source, data)) {
-            // Read again here, where a failure shows its error box.
-            FilterText(data, file.name, kind, blocks, count);
         } else {
-            kit::PrintLine("", f.TextColour);
-            continue;
+            // Read here, where a failure shows its error box.
+            const Filtered done = FilterFile(source, file.name, kind, blocks, count, spill);
+            if (done != Filtered::kDone) {
+                kit::PrintLine("", f.TextColour);
+                if (done == Filtered::kBroken) return false;
+                continue;
+            }
         }
         std::string pad(file.name.size() < 12 ? 12 - file.name.size() : 0, ' ');
-        if (blocks.size() >= kBufferBytes) {
-            if (!dos::AppendFile(result, blocks)) {
-                kit::PrintLine("", f.TextColour);
-                return false;
-            }
-            blocks.clear();
+        if (blocks.size() >= kBufferBytes && !spill()) {
+            kit::PrintLine("", f.TextColour);
+            return false;
         }
         kit::PrintLine(pad + " " + CountText(count), f.TextColour);
         const auto now = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace filter {
 
@@ -20,6 +21,23 @@ bool RotateResult();
 // lines, empty line) to out; count receives the number of lines kept.
 void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
                 long& count);
+// The same block for a file that arrives in pieces: the head line at once, the order lines as
+// their pieces come (a line may run over several), the empty line at Finish. Bytes after a
+// Ctrl-Z are not taken (Take returns false from there on). Memory: the longest order line.
+class OrderLineStream {
+  public:
+    OrderLineStream(const std::string& file_name, char kind, std::string& out);
+    bool Take(std::string_view piece);
+    void Finish();
+    long count = 0;
+
+  private:
+    char kind_;
+    std::string& out_;
+    std::string line_;  // the start of a line whose end has not come yet
+    bool skipping_ = false, ended_ = false;
+};
+
 // Reads one description file and appends its block (head line, empty line, the
 // kept order lines, empty line) to out; count receives the number of lines kept. False, with
 // the error reported, when the file cannot be read.

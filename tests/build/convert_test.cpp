@@ -154,6 +154,27 @@ TEST_F(Conversion, CutsAfter5000LinesAndTabulates) {
     EXPECT_EQ(lines[3], expected);
 }
 
+// A file far past the 5000 lines and longer than what is read whole (here with a line of 2 MB
+// of zeros after line 5000) gives the catalog file of its first 5000 lines; the table shows
+// the whole file's length.
+TEST_F(Conversion, LongFileCodesAsItsFirst5000Lines) {
+    std::string first;
+    for (int i = 1; i <= 5000; ++i)
+        first += (i % 7 ? "" : "\t") + std::string("Zeile ") + std::to_string(i) + "    \x01 ende" +
+                 (i % 5 ? "\r\n" : "\n");
+    const std::string rest = "0001 danach\r\n" + std::string(2 << 20, '\0') + "\r\nletzte\r\n";
+    Description("LONG", first + rest);
+    Description("FIRST", first);
+    Run(1);
+    const std::string kat = Read("C:\\KAT\\LONG.KAT");
+    EXPECT_EQ(catbuild::CatalogLines(kat, false).size(), 5000u);
+    EXPECT_EQ(kat, Read("C:\\KAT\\FIRST.KAT"));
+    const std::vector<std::string> lines = TableLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[3].find(std::to_string(first.size() + rest.size()) + ") = (LONG"), std::string::npos)
+        << lines[3];
+}
+
 TEST_F(Conversion, NotConvertedFilesKeepTheirCatalogAndShowZeroRecords) {
     Description("OLD", "neu\r\n", 0);
     ASSERT_TRUE(dos::WriteFile("C:\\KAT\\OLD.KAT", "alt\xff"));
@@ -183,6 +204,27 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     EXPECT_EQ(catbuild::Conversion().ConversionTable.at(0).Records, "");
     EXPECT_NE(dos::LastError(), 0);
     EXPECT_TRUE(console_->pending().empty());
+}
+
+// The files are flushed before the cleared attributes are stored: when that flush fails, the
+// error box says so and every converted file stays archive-set, so the next run converts it
+// again; the attributes of files the run did not convert stay too.
+TEST_F(Conversion, FailedFlushShowsTheErrorAndKeepsTheArchiveAttributes) {
+    Description("DISK1", "eins\r\n");
+    Description("DISK2", "zwei\r\n");
+    Description("DISK3", "drei\r\n", 0);
+    dos::InjectFlushFault(57);
+    console_->Key(frame::key::kEsc);  // for the error box
+    Run(1);
+    EXPECT_EQ(dos::LastError(), 57);
+    EXPECT_TRUE(console_->pending().empty()) << "no error box took the key";
+    EXPECT_EQ(Attributes("DISK1"), 32);
+    EXPECT_EQ(Attributes("DISK2"), 32);
+    EXPECT_EQ(Attributes("DISK3"), 0);
+    Run(1);  // the next run converts them, and its flush succeeds
+    EXPECT_EQ(catbuild::Conversion().ConversionTable.at(1).Records, "1");
+    EXPECT_EQ(Attributes("DISK1"), 0);
+    EXPECT_EQ(Attributes("DISK2"), 0);
 }
 
 TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {

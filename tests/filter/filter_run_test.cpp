@@ -231,3 +231,64 @@ TEST_F(FilterRun, FailedWriteOfALargeResultKeepsTheOldOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random description texts over an alphabet of line ends, order-line starts and marks.
+std::vector<std::string> RandomTexts() {
+    const std::vector<std::string> words = {"A1 ", "x ", "|DM", "|HD", "\r\n", "\n", "\r", "Z", " ", "\x1a"};
+    std::uint32_t seed = 4242;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    std::vector<std::string> texts;
+    for (int round = 0; round < 80; ++round) {
+        std::string text;
+        const std::size_t length = next() % 3000;
+        while (text.size() < length) {
+            const std::string& w = words[next() % words.size()];
+            if (w != "\x1a" || next() % 10 == 0) text += w;
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// A file that arrives in pieces gives the block the whole file gives, wherever the pieces are
+// cut (inside a CR LF, a mark, a line) and up to a Ctrl-Z.
+TEST(OrderLineStream, PiecesGiveTheBlockOfTheWholeFile) {
+    for (const std::string& text : RandomTexts())
+        for (const char kind : {'1', '3', '4'})
+            for (const std::size_t piece : {1, 2, 5, 64, 100000}) {
+                std::string whole, pieces;
+                long whole_count = 0;
+                filter::FilterText(text, "F.TXT", kind, whole, whole_count);
+                filter::OrderLineStream stream("F.TXT", kind, pieces);
+                for (std::size_t at = 0; at < text.size(); at += piece)
+                    if (!stream.Take(std::string_view(text).substr(at, piece))) break;
+                stream.Finish();
+                ASSERT_EQ(pieces, whole) << "kind " << kind << ", piece " << piece;
+                EXPECT_EQ(stream.count, whole_count);
+            }
+}
+
+// A Ctrl-Z ends the description file: the lines after it, and the byte itself, are not in the
+// result, in a short file and in one long enough to be read in pieces (where a line of 3 MB
+// of zeros, no order line, takes no memory).
+TEST_F(FilterRun, CtrlZEndsTheFileShortOrLong) {
+    fs::remove_all(dir_ / "TXT");
+    fs::create_directories(dir_ / "TXT");
+    std::string lines;
+    for (int i = 0; i < 7000; ++i) lines += "A" + std::to_string(i) + " Zeile|DM 1,00\r\n";
+    const std::string tail = "Z002 last\x1aZ003 danach\r\n";
+    support::WriteBytes(dir_ / "TXT" / "KURZ.TXT", "Z001 erste\r\n" + tail);
+    support::WriteBytes(dir_ / "TXT" / "LANG.TXT",
+                        lines + std::string(3 << 20, '\0') + "\r\n" + lines + tail);
+    filter::RunFilter('3');
+    const std::string head = "\r\n\r\n";
+    EXPECT_EQ(Result(), filter::HeadLine("KURZ.TXT") + head + "\r\n" + filter::HeadLine("LANG.TXT") + head +
+                            lines + lines + "\r\n");
+    filter::RunFilter('1');
+    EXPECT_EQ(Result(), filter::HeadLine("KURZ.TXT") + head + "Z001 erste\r\nZ002 last\r\n\r\n" +
+                            filter::HeadLine("LANG.TXT") + head + lines + lines + "Z002 last\r\n\r\n");
+}

@@ -65,6 +65,13 @@ bool Open(const char* restore) {
 bool HasColour() {
     return has_colors() && tigetnum(const_cast<char*>("colors")) >= 8;
 }
+std::string Capability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    return value && value != reinterpret_cast<char*>(-1) ? value : "";
+}
+bool Flag(const char* name) {
+    return tigetflag(const_cast<char*>(name)) > 0;
+}
 int Lines() {
     return LINES;
 }

@@ -12,6 +12,10 @@ namespace console::curses_io {
 // and sets the terminal's modes back. False when the terminal cannot be used.
 bool Open(const char* restore);
 bool HasColour();  // terminfo has at least 8 colours
+// A string capability of the terminal without parameters ("dl1"), "" when it has none; and a
+// flag capability ("bce").
+std::string Capability(const char* name);
+bool Flag(const char* name);
 int Lines();
 int Cols();
 

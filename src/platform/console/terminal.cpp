@@ -12,6 +12,7 @@
 
 #include "platform/console/console.h"
 #include "platform/console/curses_io.h"
+#include "platform/console/screen_bytes.h"
 #include "platform/console/termcodes.h"
 #include "platform/cp437.h"
 
@@ -24,13 +25,13 @@ constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 // What leaving full-screen drawing sends: mouse reporting off, plain colours, cursor shown.
 constexpr const char* kGiveBack = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[0m\x1b[?25h";
 
-std::string MoveTo(int row, int col) {
-    return "\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H";
-}
+using screenbytes::MoveTo;
 
 class Terminal : public Console {
   public:
-    explicit Terminal(bool colour) : colour_(colour) {}
+    explicit Terminal(bool colour)
+        : colour_(colour),
+          caps_{curses_io::Capability("dl1"), curses_io::Capability("il1"), curses_io::Flag("bce")} {}
 
     int TerminalRows() const override { return curses_io::Lines() < 25 ? 25 : curses_io::Lines(); }
     bool HasColour() const override { return colour_; }
@@ -43,37 +44,30 @@ class Terminal : public Console {
             return;
         }
         std::string out;
+        bool all = false;
         if (!valid_ || shown_rows_ != s.rows) {
-            out += "\x1b[0m\x1b[2J";
+            // Where erasing fills with the current background (terminfo bce), the cleared
+            // screen is blanks of attribute 7, which need not be sent again.
             shown_ = screen::Screen{};
             shown_.rows = s.rows;
+            attr_ = -1;
+            if (caps_.erase_in_colour) {
+                attr_ = 7;
+                out += termcodes::Sgr(attr_, !colour_) + "\x1b[2J";
+            } else {
+                out += "\x1b[0m\x1b[2J";
+                all = true;
+            }
             valid_ = false;
         }
-        int attr = -1;
-        for (int r = 1; r <= s.rows; ++r) {
-            int next_col = -1;  // column the terminal cursor is at after the last cell written
-            for (int c = 1; c <= screen::kCols; ++c) {
-                const screen::Cell& cell = s.At(r, c);
-                if (valid_ && cell == shown_.At(r, c)) continue;
-                // Writing the last column of the last row could scroll some terminals; the
-                // cell is written anyway, as the cursor is placed afterwards in every case.
-                if (next_col != c) out += MoveTo(r, c);
-                if (cell.attr != attr) {
-                    attr = cell.attr;
-                    out += termcodes::Sgr(attr, !colour_);
-                }
-                out += !colour_ && termcodes::MonoHidden(cell.attr) ? std::string(" ")
-                                                                    : termcodes::Glyph(cell.ch);
-                shown_.At(r, c) = cell;
-                next_col = c + 1;
-            }
-        }
+        screenbytes::Update(s, shown_, all, caps_, !colour_, attr_, out);
         shown_rows_ = s.rows;
         valid_ = true;
         bool cursor_moved = s.cursor_row != cursor_row_ || s.cursor_col != cursor_col_;
         if (s.cursor_visible && (!out.empty() || cursor_moved || !cursor_on_)) {
-            out += MoveTo(s.cursor_row, s.cursor_col) + "\x1b[?25h";
-        } else if (!s.cursor_visible && (!out.empty() || cursor_on_)) {
+            out += MoveTo(s.cursor_row, s.cursor_col);
+            if (!cursor_on_) out += "\x1b[?25h";
+        } else if (!s.cursor_visible && cursor_on_) {
             out += "\x1b[?25l";
         }
         cursor_on_ = s.cursor_visible;
@@ -195,7 +189,9 @@ class Terminal : public Console {
     }
 
     bool colour_;
+    screenbytes::Caps caps_;
     screen::Screen shown_;
+    int attr_ = -1;  // the attribute whose SGR the terminal uses now (-1: not known)
     int shown_rows_ = 0;
     bool valid_ = false;
     bool too_small_ = false;  // the last Show drew the notice instead of the screen

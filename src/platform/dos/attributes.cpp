@@ -234,17 +234,42 @@ void BeginWriteBatch() {
     ++g_batch.depth;
 }
 
+namespace {
+
+// Flushes a directory, so that the names made, replaced or renamed in it are on the disk.
+int FlushDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return ErrorFromErrno(errno);
+    int err = 0;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        // A file system that cannot flush a directory (EINVAL) keeps its names all the same.
+        if (errno != EINVAL) err = ErrorFromErrno(errno);
+        break;
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
 void EndWriteBatch() {
     if (g_batch.depth == 0 || --g_batch.depth > 0) return;
     Batch done = std::move(g_batch);
     g_batch = Batch{};
-    FinishWriteback();  // every file's writeback started before the records are written
-    // The new records go beside the old ones first; one flush of each file system written to
-    // then puts the files and the new records on disk together, and only after it do the new
-    // records replace the old. So a record never names a file state the disk does not hold, and
-    // the batch needs no flush of its own for the records.
+    // Every file written in the batch is flushed (their writeback began as each was written),
+    // then the new records go beside the old ones, flushed too, then the directories that got
+    // new names; only after all that do the new records replace the old. So a record never
+    // names a file state the disk does not hold. Only the batch's own files are flushed: a
+    // run does not wait for other programs' unwritten data on the same file system.
+    int err = FinishWriteback();
+    if (int fault = State().flush_fault) {
+        State().flush_fault = 0;
+        if (!err) err = fault;
+    }
     std::vector<std::pair<std::string, std::string>> staged;  // new records file, records file
     for (const std::string& dir : done.changed) {
+        if (err) break;
         const std::string out = RecordLines(dir, done.records[dir]);
         const std::string path = AttrPath(dir);
         if (out.empty()) {
@@ -252,20 +277,22 @@ void EndWriteBatch() {
             continue;
         }
         const std::string fresh = path + ".new";
-        if (int err = HostWriteUnflushed(fresh, out)) {
-            Fail(err);
+        if (int e = HostWriteFlushed(fresh, out)) {
+            Fail(e);
             continue;
         }
         staged.emplace_back(fresh, path);
         done.written_dirs.insert(dir);
     }
-    std::set<dev_t> flushed;  // the directories are mostly on one file system
     for (const std::string& dir : done.written_dirs) {
-        int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat sb;
-        if (::fstat(fd, &sb) != 0 || flushed.insert(sb.st_dev).second) ::syncfs(fd);
-        ::close(fd);
+        if (err) break;
+        err = FlushDirectory(dir);
+    }
+    if (err) {
+        // Not on the disk for sure: the records stay as they were, and the files with them.
+        Fail(err);
+        for (const auto& [fresh, path] : staged) ::unlink(fresh.c_str());
+        return;
     }
     for (const auto& [fresh, path] : staged) {
         if (::rename(fresh.c_str(), path.c_str()) != 0) {

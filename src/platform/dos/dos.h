@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/dos_error.h"
@@ -110,8 +112,10 @@ bool GetAttributes(const std::string& dos_path, int& attributes);
 bool SetAttributes(const std::string& dos_path, int attributes);
 // A batch of writes (converting many files): until EndWriteBatch, WriteFile replaces files
 // without flushing each one to disk, and SetAttributes keeps its records in memory. The end
-// flushes the written files' file system once and then stores the records, so a changed
-// attribute is never on disk before the file it was changed for.
+// flushes the files written in the batch and their directories (nothing else) and then stores
+// the records, so a changed attribute is never on disk before the file it was changed for.
+// When a flush fails, its error is reported and no record of the batch is stored: the files
+// keep the attributes they had (a converted file stays archive-set for the next run).
 void BeginWriteBatch();
 void EndWriteBatch();
 
@@ -131,6 +135,16 @@ bool ReadFile(const FileRef& file, std::string& bytes);
 // The same read without reporting, safe on any thread: 0, or the DOS error number; -1 for a
 // file on a FAT drive, which only ReadFile reads.
 int ReadFileSilently(const FileRef& file, std::string& bytes);
+// Reads the file from its start in pieces of at most `piece` bytes, each handed to take until
+// take returns false or the file ends; buffer holds the piece and is kept for the next call.
+// Silent and safe on any thread as ReadFileSilently (-1 for a file on a FAT drive). length, when
+// given, gets the file's length at the open.
+// The readers of description files, which use only part of a long file or scan it once, read
+// a file longer than kReadWhole in pieces of kReadPiece; memory stays the same for any file.
+inline constexpr std::size_t kReadWhole = std::size_t{1} << 20;
+inline constexpr std::size_t kReadPiece = std::size_t{256} << 10;
+int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
+                     const std::function<bool(std::string_view)>& take, long long* length = nullptr);
 bool WriteFile(const FileRef& file, const std::string& bytes);
 // A whole-file write prepared on the program's thread and carried out on another (converting
 // many files). PrepareWrite checks the target as WriteFile does, silently; WritePrepared writes
@@ -237,5 +251,7 @@ void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long a
                         int count = 1);
 // The printer time-out in milliseconds (30000 after Reset), shorter for tests.
 void SetPrinterTimeout(int milliseconds);
+// The flush at the end of the next write batch fails with dos_error.
+void InjectFlushFault(int dos_error);
 
 }  // namespace dos

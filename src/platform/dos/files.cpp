@@ -193,6 +193,10 @@ void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long a
     State().fault = WriteFault{dos_error, after_bytes, count, name};
 }
 
+void InjectFlushFault(int dos_error) {
+    State().flush_fault = dos_error;
+}
+
 long long HostUsed(const std::string& dir) {
     long long sum = 0;
     DIR* d = ::opendir(dir.c_str());
@@ -308,7 +312,7 @@ int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bo
         err = ErrorFromErrno(errno);
     if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
     if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd);
+    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd, plan.host);
     if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
     return err;
 }
@@ -425,13 +429,20 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
     return 0;
 }
 
-int HostWriteUnflushed(const std::string& host, const std::string& bytes) {
+int HostWriteFlushed(const std::string& host, const std::string& bytes) {
     int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return ErrorFromErrno(errno);
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    const bool ok = n == static_cast<ssize_t>(bytes.size());
-    const int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
-    if (::close(fd) != 0 && ok) return ErrorFromErrno(errno);
+    bool ok = n == static_cast<ssize_t>(bytes.size());
+    int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
+    if (ok && ::fdatasync(fd) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
     if (!ok) {
         ::unlink(host.c_str());
         return ErrorFromErrno(e);
@@ -558,6 +569,32 @@ bool ReadFile(const FileRef& file, std::string& bytes) {
 
 int ReadFileSilently(const FileRef& file, std::string& bytes) {
     return file.host.empty() ? -1 : HostRead(file.host, bytes);
+}
+
+int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
+                     const std::function<bool(std::string_view)>& take, long long* length) {
+    if (file.host.empty()) return -1;
+    const int fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrorFromErrno(errno);
+    struct stat sb {};
+    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
+        ::close(fd);
+        return 75;
+    }
+    if (length) *length = sb.st_size;
+    if (buffer.size() < piece) buffer.resize(piece);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = ErrorFromErrno(errno);
+            ::close(fd);
+            return err;
+        }
+        if (n == 0 || !take(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    }
+    ::close(fd);
+    return 0;
 }
 
 bool WriteFile(const FileRef& file, const std::string& bytes) {

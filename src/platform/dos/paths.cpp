@@ -594,6 +594,7 @@ void Reset() {
     st.quiet_error = 0;
     st.fault = WriteFault{};
     st.printer_timeout_ms = 30000;
+    st.flush_fault = 0;
     st.program_dir_host.clear();
     DefaultDrives();
     TakeHostCwd();

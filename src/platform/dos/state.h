@@ -45,6 +45,7 @@ struct DosState {
     std::array<std::string, 4> printers;  // index 1-3: "|command" or host file; "" = not present
     int serial_count = 0;
     WriteFault fault;
+    int flush_fault = 0;   // the next write batch's flush fails with this DOS error (tests)
     int printer_fd = -1;   // open printer port
     int printer_pid = -1;  // its command, when the port is a pipe
     // DOS path of the file the error being reported is about (ErrorFile).
@@ -117,13 +118,15 @@ bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes);
 bool InWriteBatch();
 void NoteBatchWrite(const std::string& host_dir);
 // Starts the writeback of a file written in a batch on a background thread (the descriptor
-// stays the caller's); FinishWriteback waits until all queued writebacks are done.
-void QueueWriteback(int fd);
-void FinishWriteback();
+// stays the caller's; host: the name the file has once the write is complete); FinishWriteback
+// flushes every queued file to the disk and returns the DOS error of the first flush that
+// failed, or 0.
+void QueueWriteback(int fd, const std::string& host);
+int FinishWriteback();
 // Small bookkeeping files (attributes, label): beside and over, without faults or capacity.
 int HostWritePlain(const std::string& host, const std::string& bytes);
-// Writes a whole file without flushing it (a write batch flushes at its end).
-int HostWriteUnflushed(const std::string& host, const std::string& bytes);
+// Writes a whole new file and flushes its bytes (its name is the caller's to flush).
+int HostWriteFlushed(const std::string& host, const std::string& bytes);
 // MKDIR of a DOS path on the host: 0, or the DOS error number (75 when the name exists).
 int HostMakeDir(const std::string& dos_path);
 // Bytes used by the files below a host directory (disk-set free space).
