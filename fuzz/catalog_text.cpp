@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "build/coding.h"
-#include "build/convert.h"
+#include "catalog/coding.h"
+#include "catalog/convert.h"
 #include "../tests/support/catalog_reference.h"
 #include "fuzz_env.h"
 
@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> coded = support::LineByLineCatalog(text);
     for (bool scrambled : {false, true}) {
         std::string fresh;
-        const long records = catbuild::CatalogFromText(text, scrambled, fresh);
+        const long records = catalog::CatalogFromText(text, scrambled, fresh);
         if (records != static_cast<long>(coded.size())) std::abort();
-        if (fresh != catbuild::CatalogBytes(coded, scrambled)) std::abort();
-        if (catbuild::CatalogFromText(text, scrambled, kept) != records || kept != fresh) std::abort();
-        if (catbuild::CatalogLines(fresh, scrambled).size() != coded.size()) std::abort();
+        if (fresh != catalog::CatalogBytes(coded, scrambled)) std::abort();
+        if (catalog::CatalogFromText(text, scrambled, kept) != records || kept != fresh) std::abort();
+        if (catalog::CatalogLines(fresh, scrambled).size() != coded.size()) std::abort();
     }
     return 0;
 }

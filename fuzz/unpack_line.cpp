@@ -2,20 +2,20 @@
 // cleaned and packed, must expand to the cleaned line again and hold no record end.
 #include <cstdlib>
 
-#include "build/coding.h"
+#include "catalog/coding.h"
 #include "fuzz_env.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = fuzzenv::Bytes(data, size);
-    (void)catbuild::UnpackLine(bytes);
-    (void)catbuild::CatalogLines(bytes, false);
-    (void)catbuild::CatalogLines(bytes, true);
+    (void)catalog::UnpackLine(bytes);
+    (void)catalog::CatalogLines(bytes, false);
+    (void)catalog::CatalogLines(bytes, true);
 
-    const std::string clean = catbuild::CleanLine(bytes);
+    const std::string clean = catalog::CleanLine(bytes);
     std::string packed = clean;
-    catbuild::PackLine(packed);
-    if (packed.find(catbuild::kRecordEnd) != std::string::npos) std::abort();
-    if (catbuild::UnpackLine(packed) != clean) std::abort();
-    if (catbuild::CatalogSubstitution(catbuild::CatalogSubstitution(bytes)) != bytes) std::abort();
+    catalog::PackLine(packed);
+    if (packed.find(catalog::kRecordEnd) != std::string::npos) std::abort();
+    if (catalog::UnpackLine(packed) != clean) std::abort();
+    if (catalog::CatalogSubstitution(catalog::CatalogSubstitution(bytes)) != bytes) std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 // remembered item at once and the sub-menu opens again.
 #include "setup/editor_menu.h"
 
-#include "build/setup_run.h"
+#include "catalog/setup_run.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/leave.h"
@@ -173,7 +173,7 @@ void ConversionMenu() {
     if (key == 27 || key == 'A' || frame::RefusedInUse()) return;
     CloseAllBoxes();
     TitleScreen();
-    catbuild::SetupRun(key - '0', S().ScrambleFlag);
+    catalog::SetupRun(key - '0', S().ScrambleFlag);
 }
 
 void EditorMenu() {

@@ -3,7 +3,7 @@
 // editor's menus.
 #include "setup/rigon_main.h"
 
-#include "build/convert.h"
+#include "catalog/convert.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -115,8 +115,8 @@ void RigonMain() {
     SaveMenuFile();
     LoadScreenTexts();
 
-    const std::string file_argument = catbuild::FileArgument();
-    if (!file_argument.empty()) catbuild::UnattendedConversion(file_argument, S().ScrambleFlag);
+    const std::string file_argument = catalog::FileArgument();
+    if (!file_argument.empty()) catalog::UnattendedConversion(file_argument, S().ScrambleFlag);
     NameLeftEditCopies();
     EditorMenu();
 }

@@ -3,7 +3,7 @@
 // disk count in the first disk's KATALOG.VLX. The images are then checked by programs of
 // others: fsck.fat, and a DOS emulator listing the disks. A file larger than a disk stops the
 // run; a second run formats each disk again first, or leaves the set alone when told no.
-#include "build/install.h"
+#include "catalog/install.h"
 
 #include <algorithm>
 #include <map>
@@ -115,8 +115,8 @@ class InstallOnImages : public FatTest {
 TEST_F(InstallOnImages, SixHundredKilobytesFillTwoLabelledDisks) {
     // Build the catalog: yes; RETURN for disk 1, disk 2 and disk 1 again; do not start it.
     con->Keys("j\r\r\rn");
-    catbuild::InstallCatalog();
-    EXPECT_EQ(catbuild::Installation().DiskNumber, 2);
+    catalog::InstallCatalog();
+    EXPECT_EQ(catalog::Installation().DiskNumber, 2);
     ASSERT_TRUE(std::filesystem::exists(Image(1)));
     ASSERT_TRUE(std::filesystem::exists(Image(2)));
     EXPECT_FALSE(std::filesystem::exists(Image(3)));
@@ -200,11 +200,11 @@ TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
     // Build; RETURN for disk 1 and for disk 2, where the picture fails; close the error box;
     // do not start the catalog.
     con->Keys("j\r\r\x1bn");
-    catbuild::InstallCatalog();
+    catalog::InstallCatalog();
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
     EXPECT_TRUE(con->Showed("A:\\KATALOG.PIC - DER DATENTR"));
-    const auto& p = catbuild::Installation().Printed;
+    const auto& p = catalog::Installation().Printed;
     ASSERT_GE(p.size(), 2u);
     EXPECT_NE(p[p.size() - 2].find("Kopiere..."), std::string::npos);
     EXPECT_NE(p[p.size() - 2].find("KATALOG.PIC"), std::string::npos);
@@ -219,7 +219,7 @@ TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
 
 TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
     con->Keys("j\r\r\rn");
-    catbuild::InstallCatalog();
+    catalog::InstallCatalog();
     const auto first1 = Files(Image(1)), first2 = Files(Image(2));
     // The second run's hand-over file differs from the first's.
     std::string vlx = Filler(2000, 99);
@@ -228,11 +228,11 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
 
     // Build; disk 1: RETURN, yes to emptying it; disk 2 likewise; disk 1 again; do not start.
     con->Keys("j\rj\rj\rn");
-    catbuild::InstallCatalog();
+    catalog::InstallCatalog();
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("Die Diskette 1 im Laufwerk (A:) enth"));
     EXPECT_TRUE(con->Showed("Die Diskette 2 im Laufwerk (A:) enth"));
-    EXPECT_EQ(catbuild::Installation().DiskNumber, 2);
+    EXPECT_EQ(catalog::Installation().DiskNumber, 2);
     EXPECT_EQ(Files(Image(1)), first1);
     EXPECT_EQ(Files(Image(2)), first2);
     EXPECT_FALSE(std::filesystem::exists(Image(3)));
@@ -243,8 +243,8 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
     // A third run told not to empty disk 1 changes no image.
     const auto images = ImageBytes();
     con->Keys("j\rnn");
-    catbuild::InstallCatalog();
+    catalog::InstallCatalog();
     EXPECT_TRUE(con->pending().empty());
     EXPECT_EQ(ImageBytes(), images);
-    EXPECT_EQ(catbuild::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
+    EXPECT_EQ(catalog::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
 }

@@ -1,13 +1,13 @@
 // KATALOG.VLX read back field by field: the whole layout on a known date, order mode 0, the
 // amount and price forms, the backup, and values that do not fit one byte.
-#include "build/handover.h"
+#include "catalog/handover.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "build/coding.h"
+#include "catalog/coding.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
@@ -19,7 +19,7 @@
 #include "support/frame_env.h"
 
 namespace fs = std::filesystem;
-using catbuild::CatalogSubstitution;
+using catalog::CatalogSubstitution;
 
 namespace {
 
@@ -57,11 +57,11 @@ class HandOver : public ::testing::Test {
         kit::KitInit();
         support::StartFrame(dir_);
         setup::ResetSetup();
-        catbuild::SetToday({3, 3, 1995});
+        catalog::SetToday({3, 3, 1995});
         Settings();
     }
     void TearDown() override {
-        catbuild::SetToday({});
+        catalog::SetToday({});
         support::StopFrame(dir_);
     }
 
@@ -119,7 +119,7 @@ class HandOver : public ::testing::Test {
     std::string Read(const std::string& name) { return support::ReadBytes(dir_ / name); }
     std::string Written() {
         std::string bytes, problem;
-        EXPECT_TRUE(catbuild::HandOverBytes(bytes, problem)) << problem;
+        EXPECT_TRUE(catalog::HandOverBytes(bytes, problem)) << problem;
         return bytes;
     }
 
@@ -174,7 +174,7 @@ TEST_F(HandOver, EveryFieldInOrder) {
     for (auto v : {B({2, 50}), B({3, 0}), B({0, 0}), B({0, 0}), B({0, 0})}) EXPECT_EQ(f.Next(), v);
     std::string block = "1Willkommen" + std::string(62, ' ') + "|";
     for (int n = 38; n <= 46; ++n) block += "1" + std::string(72, ' ') + "|";
-    EXPECT_EQ(catbuild::UnpackLine(f.Next()), block);
+    EXPECT_EQ(catalog::UnpackLine(f.Next()), block);
     for (int v : {30, 31, 1}) EXPECT_EQ(f.Next(), B({v}));
     EXPECT_EQ(f.Next(), " 26");
     const auto& t = frame::Tables();
@@ -253,25 +253,25 @@ TEST(HandOverForms, AmountsAndPrices) {
     };
     for (const Case& c : cases) {
         std::string two;
-        ASSERT_EQ(catbuild::AmountBytes(c.amount, two), c.fits) << c.amount;
+        ASSERT_EQ(catalog::AmountBytes(c.amount, two), c.fits) << c.amount;
         if (c.fits) {
             EXPECT_EQ(two, B({c.units, c.fraction})) << c.amount;
         }
     }
     for (auto [value, text] : {std::pair{12.5, "12.5"}, {3.0, "3"}, {2.55, "2.55"}, {0.5, "0.5"}})
-        EXPECT_EQ(catbuild::ShortestDecimal(value), text);
+        EXPECT_EQ(catalog::ShortestDecimal(value), text);
 }
 
 TEST_F(HandOver, WritesTheFileAfterTheBackup) {
     std::ofstream(dir_ / "KATALOG.VLX", std::ios::binary) << "old file";
-    ASSERT_TRUE(catbuild::WriteHandOverFile());
+    ASSERT_TRUE(catalog::WriteHandOverFile());
     EXPECT_EQ(Read("KATALOG.BAK"), "old file");
     EXPECT_EQ(Read("KATALOG.VLX"), Written());
     EXPECT_EQ(frame::F().IdentText, "VLX-004-V18  KATALOG.EXE  Version 1.8E");
 }
 
 TEST_F(HandOver, WritesWithoutAPreviousFile) {
-    ASSERT_TRUE(catbuild::WriteHandOverFile());
+    ASSERT_TRUE(catalog::WriteHandOverFile());
     EXPECT_FALSE(fs::exists(dir_ / "KATALOG.BAK"));
     EXPECT_EQ(Read("KATALOG.VLX").back(), '\xff');
     EXPECT_EQ(frame::F().ErrorTrap, 0);
@@ -300,13 +300,13 @@ TEST_F(HandOver, AValueOutsideOneByteKeepsTheOldFile) {
         fs::remove(dir_ / "KATALOG.BAK");
         frame::F().IdentText.clear();
         console_->Keys("\x1b");  // closes the box that names the setting
-        EXPECT_FALSE(catbuild::WriteHandOverFile()) << c.shown;
+        EXPECT_FALSE(catalog::WriteHandOverFile()) << c.shown;
         EXPECT_EQ(Read("KATALOG.VLX"), "old file") << c.shown;
         EXPECT_FALSE(fs::exists(dir_ / "KATALOG.BAK")) << c.shown;
         EXPECT_EQ(frame::F().IdentText, "") << c.shown;
         std::string bytes, problem;
         bool cents = false;
-        EXPECT_FALSE(catbuild::HandOverBytes(bytes, problem, cents));
+        EXPECT_FALSE(catalog::HandOverBytes(bytes, problem, cents));
         EXPECT_EQ(problem, c.shown);
         EXPECT_EQ(cents, c.cents) << c.shown;
     }

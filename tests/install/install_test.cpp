@@ -1,7 +1,7 @@
 // The installation on a temporary program directory: a hard-disk target, the copy list with
 // its sorted and duplicate menu files, refused names, "N" at the first question, a set of
 // 360 KB disks that takes two disks, copies that fail and disks that already hold files.
-#include "build/install.h"
+#include "catalog/install.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +90,13 @@ class Install : public ::testing::Test {
         return out;
     }
     int Count(const std::string& text) const {
-        const auto& p = catbuild::Installation().Printed;
+        const auto& p = catalog::Installation().Printed;
         return static_cast<int>(std::count_if(
             p.begin(), p.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
     void Run(const std::string& keys) {
         console_->Keys(keys);
-        catbuild::InstallCatalog();
+        catalog::InstallCatalog();
         EXPECT_TRUE(console_->pending().empty()) << "keys left over";
     }
 
@@ -120,7 +120,7 @@ TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
     for (const char* f : {"KAT\\..\\EVIL.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0001.KAT",
                           "KAT\\DISK0002.KAT", "KAT\\DISKS.KAT", "KAT\\X\\..\\EVL.KAT", "PCX\\DEMO.PCX"})
         expected.push_back(f);
-    EXPECT_EQ(catbuild::CopyList(), expected);
+    EXPECT_EQ(catalog::CopyList(), expected);
 }
 
 TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
@@ -155,7 +155,7 @@ TEST_F(Install, MissingFilesAreReportedAndSkipped) {
     EXPECT_TRUE(fs::exists(dir_ / "c" / "CAT" / "KATALOG.END"));
     EXPECT_EQ(frame::F().ErrorTrap, 0);
     // The list waits for the key with its last line on the screen.
-    EXPECT_EQ(catbuild::Installation().Printed.back(), std::string("  ") + kPause);
+    EXPECT_EQ(catalog::Installation().Printed.back(), std::string("  ") + kPause);
     EXPECT_TRUE(console_->Showed("Nicht da..C:\\PROG\\KATALOG.PIC"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(Install, AFailedCopyStopsTheInstallation) {
         Run("J\x1b N");  // build; close the error box; the key after the list; do not start
         EXPECT_TRUE(console_->Showed("FEHLER-NUMMER " + std::to_string(c.error))) << c.what;
         EXPECT_TRUE(console_->Showed(cp437::FromUtf8(c.box))) << c.what;
-        const auto& p = catbuild::Installation().Printed;
+        const auto& p = catalog::Installation().Printed;
         std::size_t last = 0;
         for (std::size_t i = 0; i < p.size(); ++i)
             if (p[i].find("Kopiere...") != std::string::npos) last = i;
@@ -209,7 +209,7 @@ TEST_F(Install, AFailedCopyStopsTheInstallation) {
         const fs::path vlx = c.target == "D:" ? dir_ / "d" / "DISK01" / "CAT" / "KATALOG.VLX"
                                               : dir_ / "c" / "CAT" / "KATALOG.VLX";
         EXPECT_EQ(Read(vlx).substr(98), "\x01\xff") << c.what;
-        EXPECT_EQ(catbuild::Installation().DiskNumber, 1) << c.what;
+        EXPECT_EQ(catalog::Installation().DiskNumber, 1) << c.what;
         if (fs::exists(dir_ / "c" / "CAT" / "KATALOG.HIL"))
             fs::permissions(dir_ / "c" / "CAT" / "KATALOG.HIL", fs::perms::owner_all);
     }
@@ -236,7 +236,7 @@ TEST_F(Install, ADiskThatHoldsFilesIsEmptiedFirst) {
             EXPECT_EQ(Tree(disk), before);
             EXPECT_EQ(Count("Kopiere..."), 0);
             EXPECT_EQ(Count("Schreibe Disknummer"), 0);
-            EXPECT_EQ(catbuild::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
+            EXPECT_EQ(catalog::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
         } else {
             EXPECT_EQ(Count("Bitte die  2. Diskette"), 0);  // everything fits on the emptied disk
             EXPECT_FALSE(fs::exists(disk / "NOTIZ.TXT"));
@@ -258,14 +258,14 @@ TEST_F(Install, SafeCatalogPaths) {
         {"KAT\\A>B.KAT", false},      {"KAT\\A B.KAT", false},     {"C:\\X.KAT", false},
         {"KAT\\A/B.KAT", false},      {"TXT\\A.TXT", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(catbuild::SafeCatalogPath(c.path), c.safe) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(catalog::SafeCatalogPath(c.path), c.safe) << c.path;
 }
 
 TEST_F(Install, NoAtTheFirstQuestionGoesStraightToTheLast) {
     console_->Keys("NJ");
-    EXPECT_THROW(catbuild::InstallCatalog(), frame::ProgramExit);
+    EXPECT_THROW(catalog::InstallCatalog(), frame::ProgramExit);
     EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT"));
-    EXPECT_TRUE(catbuild::Installation().Printed.empty());
+    EXPECT_TRUE(catalog::Installation().Printed.empty());
     EXPECT_TRUE(setup::S().StartCatalog);  // "J" at the last question; the program ended
 }
 
@@ -283,7 +283,7 @@ TEST_F(Install, DiskSetOfSmallDisksTakesTwoDisksAndRecordsTheCount) {
     const std::vector<std::string> want = {
         "  Bitte die  1. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)",
         "  Bitte die  2. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)"};
-    const auto& p = catbuild::Installation().Printed;
+    const auto& p = catalog::Installation().Printed;
     std::vector<std::string> prompts;
     for (const std::string& l : p)
         if (l.find("Bitte die") != std::string::npos || l.find("ACHTUNG") != std::string::npos)
@@ -303,14 +303,14 @@ TEST_F(Install, DiskSetOfSmallDisksTakesTwoDisksAndRecordsTheCount) {
     EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "KAT" / "DISK0002.KAT"));
     EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "KAT" / "DISKS.KAT"));
     EXPECT_TRUE(fs::exists(dir_ / "a" / "DISK02" / "PCX" / "DEMO.PCX"));
-    EXPECT_EQ(catbuild::Installation().DiskNumber, 2);
+    EXPECT_EQ(catalog::Installation().DiskNumber, 2);
 }
 
 TEST_F(Install, DiskLabels) {
     setup::S().GeneralSettings[3] = "ka>t 1";
-    EXPECT_EQ(catbuild::DiskLabel(2), "KAT1-02");
+    EXPECT_EQ(catalog::DiskLabel(2), "KAT1-02");
     setup::S().GeneralSettings[3] = "KATALOG1";
-    EXPECT_EQ(catbuild::DiskLabel(12), "KATALOG1-12");
+    EXPECT_EQ(catalog::DiskLabel(12), "KATALOG1-12");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // backups kept beside the files are unchanged. Without the fault the same step writes the file.
 #include <functional>
 
-#include "build/convert.h"
-#include "build/handover.h"
+#include "catalog/convert.h"
+#include "catalog/handover.h"
 #include "colours/data_file.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
@@ -85,7 +85,7 @@ std::vector<FaultCase> Cases() {
                          t.PutSample("TXT/DISK0001.TXT");
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                      },
-                     [] { catbuild::ConvertDescriptions(2, "DISK0001", 1); },
+                     [] { catalog::ConvertDescriptions(2, "DISK0001", 1); },
                      ""});
     cases.push_back({"RIGON.TAB",
                      "RIGON.TAB",
@@ -95,7 +95,7 @@ std::vector<FaultCase> Cases() {
                          t.Put("KAT/DISK0001.KAT", "alter Katalog\xff");
                          t.Put("RIGON.TAB", "alte Tabelle\r\n");
                      },
-                     [] { catbuild::ConvertDescriptions(2, "DISK00*", 0); },
+                     [] { catalog::ConvertDescriptions(2, "DISK00*", 0); },
                      ""});
     cases.push_back({"TALLIMAX.TXT",
                      "TALLIMAX.TXT",
@@ -154,7 +154,7 @@ std::vector<FaultCase> Cases() {
                          t.PutSample("KATALOG.VLX");
                          t.Put("KATALOG.BAK", RobustTest::Sample("KATALOG.VLX"));
                      },
-                     [] { catbuild::WriteHandOverFile(); },
+                     [] { catalog::WriteHandOverFile(); },
                      ""});
     return cases;
 }
@@ -174,7 +174,7 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
             std::filesystem::create_directories(dir_);
             Fresh(c.program);
             setup::ResetSetup();
-            catbuild::ResetConversion();
+            catalog::ResetConversion();
             c.prepare(*this);
             const std::string old = Get(c.file);
             std::vector<std::string> kept;

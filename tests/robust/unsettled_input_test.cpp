@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
-#include "build/coding.h"
-#include "build/convert.h"
-#include "build/listing.h"
+#include "catalog/coding.h"
+#include "catalog/convert.h"
+#include "catalog/listing.h"
 #include "support/catalog_reference.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
@@ -79,11 +79,11 @@ TEST_F(Unsettled, DescriptionFileOfRandomBytesConvertsToCleanRecords) {
     const std::string text = noise + "\r\n" + std::string(100000, '-') + "\r\n";
     const std::vector<std::string> coded = support::LineByLineCatalog(text);
     std::string bytes;
-    ASSERT_EQ(catbuild::CatalogFromText(text, true, bytes), static_cast<long>(coded.size()));
-    const auto lines = catbuild::CatalogLines(bytes, true);
+    ASSERT_EQ(catalog::CatalogFromText(text, true, bytes), static_cast<long>(coded.size()));
+    const auto lines = catalog::CatalogLines(bytes, true);
     ASSERT_EQ(lines.size(), coded.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], catbuild::UnpackLine(coded[i]));
+        EXPECT_EQ(lines[i], catalog::UnpackLine(coded[i]));
         for (char ch : lines[i]) EXPECT_GE(static_cast<unsigned char>(ch), 32);
     }
     EXPECT_EQ(lines.back(), std::string(100000, '-'));
@@ -117,7 +117,7 @@ TEST_F(Unsettled, ListingNamesThatAreNot83) {
         "KURZ     TXT       539 04.03.94 12:00\r\n"
         "ÄRGER    TXT       539 04.03.94 12:00\r\n"
         "X\r\n";
-    const auto names = catbuild::ListingNames(listing);
+    const auto names = catalog::ListingNames(listing);
     for (const auto& n : names) {
         EXPECT_LE(n.size(), 8u) << n;
         EXPECT_EQ(n.find('.'), std::string::npos) << n;

@@ -1,6 +1,6 @@
 // The conversion run on a temporary program directory: archive test and modes, the catalog
 // bytes, the line cut, RIGON.TAB, the unattended run and the refused mask.
-#include "build/convert.h"
+#include "catalog/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "build/coding.h"
+#include "catalog/coding.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/state.h"
@@ -39,7 +39,7 @@ class Conversion : public ::testing::Test {
         console_ = &console::InstallHeadless();
         kit::KitInit();
         support::StartFrame(dir_);
-        catbuild::ResetConversion();
+        catalog::ResetConversion();
         g_screen.clear();
     }
     void TearDown() override { support::StopFrame(dir_); }
@@ -60,7 +60,7 @@ class Conversion : public ::testing::Test {
     }
     void Run(int mode, const std::string& mask = "*", int scramble = 0) {
         console_->Keys("\r");
-        catbuild::ConvertDescriptions(mode, mask, scramble);
+        catalog::ConvertDescriptions(mode, mask, scramble);
     }
     std::vector<std::string> TableLines() {
         std::vector<std::string> lines;
@@ -74,7 +74,7 @@ class Conversion : public ::testing::Test {
 };
 
 std::string FixtureBytes(const std::string& name) {
-    return support::ReadBytes(std::string(FIXTURES_DIR) + "/build/" + name);
+    return support::ReadBytes(std::string(FIXTURES_DIR) + "/catalog/" + name);
 }
 
 TEST_F(Conversion, WritesTheCodedRecords) {
@@ -96,14 +96,14 @@ TEST_F(Conversion, ScrambledRecordsReadBackThroughTheSubstitution) {
     Description("EXAMPLES", FixtureBytes("examples.txt"));
     Run(1, "*", 1);
     std::string bytes = Read("C:\\KAT\\EXAMPLES.KAT");
-    EXPECT_EQ(bytes, std::string("\x05") + catbuild::CatalogSubstitution("A") + "\xff" +
-                         catbuild::CatalogSubstitution("AA") + "\xff" + "\x02" +
-                         catbuild::CatalogSubstitution("(=") + "\xff" + "\x10" +
-                         catbuild::CatalogSubstitution(" x") + "\xff" + catbuild::CatalogSubstitution("ab") +
+    EXPECT_EQ(bytes, std::string("\x05") + catalog::CatalogSubstitution("A") + "\xff" +
+                         catalog::CatalogSubstitution("AA") + "\xff" + "\x02" +
+                         catalog::CatalogSubstitution("(=") + "\xff" + "\x10" +
+                         catalog::CatalogSubstitution(" x") + "\xff" + catalog::CatalogSubstitution("ab") +
                          "\xff\xff");
     std::vector<std::string> lines = {"AAAAA", "AA", std::string(40, '='), std::string(16, ' ') + "x",
                                       "ab",    ""};
-    EXPECT_EQ(catbuild::CatalogLines(bytes, true), lines);
+    EXPECT_EQ(catalog::CatalogLines(bytes, true), lines);
 }
 
 TEST_F(Conversion, ModeOneTestsTheArchiveAttributeModeTwoConvertsAll) {
@@ -121,8 +121,8 @@ TEST_F(Conversion, ModeOneTestsTheArchiveAttributeModeTwoConvertsAll) {
         EXPECT_EQ(Attributes("FIRST"), 0) << c.mode;
         EXPECT_EQ(Read("C:\\KAT\\SECOND.KAT"), c.second_converted ? "two\xff" : "<missing>") << c.mode;
         EXPECT_EQ(Attributes("SECOND"), c.second_attributes_after) << c.mode;
-        ASSERT_EQ(catbuild::Conversion().ConversionTable.size(), 2u);
-        EXPECT_EQ(catbuild::Conversion().ConversionTable[1].Records, c.second_converted ? "1" : "");
+        ASSERT_EQ(catalog::Conversion().ConversionTable.size(), 2u);
+        EXPECT_EQ(catalog::Conversion().ConversionTable[1].Records, c.second_converted ? "1" : "");
         dos::SetAttributes("C:\\TXT\\SECOND.TXT", 0);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(Conversion, CutsAfter5000LinesAndTabulates) {
     Description("LONG", text);
     Description("EMPTY", "");
     Run(1);
-    std::vector<std::string> records = catbuild::CatalogLines(Read("C:\\KAT\\LONG.KAT"), false);
+    std::vector<std::string> records = catalog::CatalogLines(Read("C:\\KAT\\LONG.KAT"), false);
     ASSERT_EQ(records.size(), 5000u);
     EXPECT_EQ(records.back(), "Zeile 5000");
     EXPECT_EQ(Read("C:\\KAT\\EMPTY.KAT"), "");
@@ -167,7 +167,7 @@ TEST_F(Conversion, LongFileCodesAsItsFirst5000Lines) {
     Description("FIRST", first);
     Run(1);
     const std::string kat = Read("C:\\KAT\\LONG.KAT");
-    EXPECT_EQ(catbuild::CatalogLines(kat, false).size(), 5000u);
+    EXPECT_EQ(catalog::CatalogLines(kat, false).size(), 5000u);
     EXPECT_EQ(kat, Read("C:\\KAT\\FIRST.KAT"));
     const std::vector<std::string> lines = TableLines();
     ASSERT_EQ(lines.size(), 4u);
@@ -188,7 +188,7 @@ TEST_F(Conversion, NotConvertedFilesKeepTheirCatalogAndShowZeroRecords) {
 TEST_F(Conversion, MoreThan400FilesAreAllConverted) {
     for (int i = 1; i <= 401; ++i) Description("F" + std::to_string(1000 + i), "x\r\n");
     Run(1);
-    EXPECT_EQ(catbuild::Conversion().ConversionTable.size(), 401u);
+    EXPECT_EQ(catalog::Conversion().ConversionTable.size(), 401u);
     EXPECT_EQ(Read("C:\\KAT\\F1401.KAT"), "x\xff");
     EXPECT_EQ(TableLines().size(), 403u);
 }
@@ -201,7 +201,7 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     Run(1);
     EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
     EXPECT_EQ(Attributes("DISK1"), 32);
-    EXPECT_EQ(catbuild::Conversion().ConversionTable.at(0).Records, "");
+    EXPECT_EQ(catalog::Conversion().ConversionTable.at(0).Records, "");
     EXPECT_NE(dos::LastError(), 0);
     EXPECT_TRUE(console_->pending().empty());
 }
@@ -222,7 +222,7 @@ TEST_F(Conversion, FailedFlushShowsTheErrorAndKeepsTheArchiveAttributes) {
     EXPECT_EQ(Attributes("DISK2"), 32);
     EXPECT_EQ(Attributes("DISK3"), 0);
     Run(1);  // the next run converts them, and its flush succeeds
-    EXPECT_EQ(catbuild::Conversion().ConversionTable.at(1).Records, "1");
+    EXPECT_EQ(catalog::Conversion().ConversionTable.at(1).Records, "1");
     EXPECT_EQ(Attributes("DISK1"), 0);
     EXPECT_EQ(Attributes("DISK2"), 0);
 }
@@ -233,9 +233,9 @@ TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
     frame::F().CommandLine = "DISK0001.TXT/SE/";
     frame::F().Language = 1;
     frame::F().LeaveHook = &CaptureScreen;
-    EXPECT_EQ(catbuild::FileArgument(), "DISK0001.TXT");
+    EXPECT_EQ(catalog::FileArgument(), "DISK0001.TXT");
     // No key: the end of input ends the wait and the program.
-    EXPECT_THROW(catbuild::UnattendedConversion(catbuild::FileArgument(), 0), frame::ProgramExit);
+    EXPECT_THROW(catalog::UnattendedConversion(catalog::FileArgument(), 0), frame::ProgramExit);
     EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "eins\xff");
     EXPECT_EQ(Read("C:\\KAT\\DISK0002.KAT"), "<missing>");
     EXPECT_EQ(Attributes("DISK0002"), 32);
@@ -246,14 +246,14 @@ TEST_F(Conversion, UnattendedRunConvertsTheNamedFileAndEnds) {
 TEST_F(Conversion, UnattendedRunSkipsAFileWithoutArchiveAttribute) {
     Description("DISK0001", "eins\r\n", 0);
     console_->Keys("\r");
-    EXPECT_THROW(catbuild::UnattendedConversion("DISK0001.TXT", 0), frame::ProgramExit);
+    EXPECT_THROW(catalog::UnattendedConversion("DISK0001.TXT", 0), frame::ProgramExit);
     EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "<missing>");
 }
 
 TEST_F(Conversion, RefusedMaskTouchesNothing) {
     Description("DISK0001", "eins\r\n");
     frame::F().LeaveHook = &CaptureScreen;
-    EXPECT_THROW(catbuild::UnattendedConversion("..\\TXT\\DISK0001", 0), frame::ProgramExit);
+    EXPECT_THROW(catalog::UnattendedConversion("..\\TXT\\DISK0001", 0), frame::ProgramExit);
     EXPECT_EQ(Read("C:\\RIGON.DIR"), "<missing>");
     EXPECT_EQ(Read("C:\\RIGON.TAB"), "<missing>");
     EXPECT_EQ(Attributes("DISK0001"), 32);
@@ -270,7 +270,7 @@ TEST_F(Conversion, TerminateRequestStopsTheRunWithItsStatus) {
     kit::State().input_end = kit::InputEnd::kTerminate;
     int status = -1;
     try {
-        catbuild::UnattendedConversion("DISK*", 0);
+        catalog::UnattendedConversion("DISK*", 0);
     } catch (const frame::ProgramExit& e) {
         status = e.status;
     }
@@ -283,7 +283,7 @@ TEST_F(Conversion, TerminateRequestStopsTheRunWithItsStatus) {
 
 TEST_F(Conversion, EmptyDirectoryStillEndsTheRun) {
     Run(2, "NOTHING*");
-    EXPECT_TRUE(catbuild::Conversion().ConversionTable.empty());
+    EXPECT_TRUE(catalog::Conversion().ConversionTable.empty());
     EXPECT_EQ(TableLines().size(), 2u);
     EXPECT_NE(Read("C:\\RIGON.DIR"), "<missing>");
 }
@@ -322,12 +322,12 @@ TEST_F(Conversion, FilesTheListingCannotNameAreNamedAsSkipped) {
     support::WriteBytes(dir_ / "TXT" / "A.B.TXT", "zwei Punkte\r\n");
     support::RecordingConsole& rec = support::InstallRecordingConsole();
     rec.Keys("\r");
-    catbuild::ConvertDescriptions(2, "DISK*", 0);
+    catalog::ConvertDescriptions(2, "DISK*", 0);
     EXPECT_TRUE(rec.Showed("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp));
     EXPECT_TRUE(rec.Showed("DISK00001.TXT, disk0001.txt (= DISK0001.TXT)"));
     EXPECT_FALSE(rec.Showed("A.B.TXT")) << "a file the mask does not take";
     EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "eins\xff");
-    EXPECT_EQ(catbuild::Conversion().ConversionTable.size(), 1u);
+    EXPECT_EQ(catalog::Conversion().ConversionTable.size(), 1u);
 }
 
 // An old RIGON.DIR is no listing of today's files: when the new one cannot be written, its error
@@ -340,7 +340,7 @@ TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {
     Run(2);
     EXPECT_EQ(frame::F().ErrorTrap, 0);
     EXPECT_EQ(dos::LastError(), 75);
-    EXPECT_TRUE(catbuild::Conversion().ConversionTable.empty());
+    EXPECT_TRUE(catalog::Conversion().ConversionTable.empty());
     EXPECT_EQ(Read("C:\\KAT\\DISK0001.KAT"), "<missing>");
     EXPECT_EQ(Attributes("DISK0001"), 32);
     EXPECT_TRUE(console_->pending().empty());
@@ -356,13 +356,13 @@ TEST(Substitution, EveryPathMatchesTheTableAtAllOffsetsAndLengths) {
         for (int b = 0; b < 256; ++b) all += static_cast<char>((b * 37 + round * 101) & 0xFF);
     std::string expected = all;
     for (char& c : expected)
-        c = static_cast<char>(catbuild::detail::kSubstitution[static_cast<unsigned char>(c)]);
-    ASSERT_GE(catbuild::detail::SubstitutionPaths(), 1);
-    for (int path = 0; path < catbuild::detail::SubstitutionPaths(); ++path) {
+        c = static_cast<char>(catalog::detail::kSubstitution[static_cast<unsigned char>(c)]);
+    ASSERT_GE(catalog::detail::SubstitutionPaths(), 1);
+    for (int path = 0; path < catalog::detail::SubstitutionPaths(); ++path) {
         for (std::size_t start : {0u, 1u, 7u, 31u, 33u}) {
             for (std::size_t n = 0; start + n <= all.size(); n += (n < 140 ? 1 : 61)) {
                 std::string s = all;
-                catbuild::detail::SubstituteWith(path, s.data() + start, n);
+                catalog::detail::SubstituteWith(path, s.data() + start, n);
                 ASSERT_EQ(s.substr(start, n), expected.substr(start, n))
                     << "path " << path << " start " << start << " n " << n;
                 ASSERT_EQ(s.substr(0, start), all.substr(0, start));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace catbuild {
+namespace catalog {
 
 struct InstallState {
     std::string Target;  // "A:\" or "C:\KATALOG\"
@@ -46,4 +46,4 @@ bool CopyCatalogFile(const std::string& relative_path);
 // of copied and missing files stays until a key when any file is not there.
 void InstallCatalog();
 
-}  // namespace catbuild
+}  // namespace catalog

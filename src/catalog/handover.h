@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace catbuild {
+namespace catalog {
 
 struct CalendarDate {
     int day = 0, month = 0, year = 0;
@@ -37,4 +37,4 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes);
 // A price held as a number, through its shortest decimal text (12.5 gives "12.5").
 std::string ShortestDecimal(double value);
 
-}  // namespace catbuild
+}  // namespace catalog

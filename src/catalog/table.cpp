@@ -1,11 +1,11 @@
 // Writing the lines of the comparison table RIGON.TAB through its numeric template.
-#include "build/table.h"
+#include "catalog/table.h"
 
 #include <cstdio>
 
 #include "platform/cp437.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string ComparisonTable(const std::vector<TableRow>& rows) {
     return out;
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -1,13 +1,13 @@
 // The interactive set-up run: converts the description files with the mask "*", writes the
 // hand-over file and installs the catalog; a hand-over file that cannot be written ends the run
 // before the installation, which would copy a stale file.
-#include "build/setup_run.h"
+#include "catalog/setup_run.h"
 
-#include "build/convert.h"
-#include "build/handover.h"
-#include "build/install.h"
+#include "catalog/convert.h"
+#include "catalog/handover.h"
+#include "catalog/install.h"
 
-namespace catbuild {
+namespace catalog {
 
 void SetupRun(int mode, int scramble_flag) {
     ConvertDescriptions(mode, "*", scramble_flag);
@@ -15,4 +15,4 @@ void SetupRun(int mode, int scramble_flag) {
     InstallCatalog();
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace catbuild {
+namespace catalog {
 
 struct TableRow {
     std::string source_name;  // base name of the description file
@@ -32,4 +32,4 @@ std::string PrintUsing(const std::string& templ, const std::vector<UsingValue>& 
 std::string ComparisonTable(const std::vector<TableRow>& rows);
 std::string ComparisonLine(const TableRow& row);
 
-}  // namespace catbuild
+}  // namespace catalog

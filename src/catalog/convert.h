@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace catbuild {
+namespace catalog {
 
 inline constexpr int kMaxDescriptionLines = 5000;  // lines after these are not read
 
@@ -54,4 +54,4 @@ std::string FileArgument();
 // ".") with the archive test, then ends the program through frame::EndProgram.
 [[noreturn]] void UnattendedConversion(const std::string& file_argument, int scramble_flag);
 
-}  // namespace catbuild
+}  // namespace catalog

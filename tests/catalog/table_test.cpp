@@ -1,5 +1,5 @@
 // The lines of the comparison table, byte for byte.
-#include "build/table.h"
+#include "catalog/table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(ComparisonTable, LinesFollowTheTemplate) {
     struct Case {
-        catbuild::TableRow row;
+        catalog::TableRow row;
         std::string line;
     } cases[] = {
         {{"DISK0001", 2716, "DISK0001", 1910, 52},
@@ -25,11 +25,11 @@ TEST(ComparisonTable, LinesFollowTheTemplate) {
         {{"SIX", 6000, "SIX", 5999, 5000},
          " (SIX        6000) = (SIX        5999) :   5000  :              1 =   0.02"},
     };
-    for (const auto& c : cases) EXPECT_EQ(catbuild::ComparisonLine(c.row), c.line);
+    for (const auto& c : cases) EXPECT_EQ(catalog::ComparisonLine(c.row), c.line);
 }
 
 TEST(ComparisonTable, HeadingRuleAndCrLf) {
-    std::string text = catbuild::ComparisonTable({{"A", 10, "A", 5, 2}});
+    std::string text = catalog::ComparisonTable({{"A", 10, "A", 5, 2}});
     std::string expected =
         " (\xfa\xfa[.TXT]\xfa\xfaL\x84nge) = (\xfa\xfa[.KAT]\xfa\xfaL\x84nge) :  S\x84tze  : gek\x81rzte "
         "Bytes = Prozent\r\n" +
@@ -39,11 +39,11 @@ TEST(ComparisonTable, HeadingRuleAndCrLf) {
 }
 
 TEST(PrintUsing, RoundsAndPads) {
-    using V = catbuild::UsingValue;
-    EXPECT_EQ(catbuild::PrintUsing("[###.##]", {V{false, "", 2.0 / 3.0 * 100}}), "[ 66.67]");
-    EXPECT_EQ(catbuild::PrintUsing("[\\  \\|#]", {V{true, "abcdef", 0}, V{false, "", 7}}), "[abcd|7]");
-    EXPECT_EQ(catbuild::PrintUsing("[\\  \\]", {V{true, "ab", 0}}), "[ab  ]");
-    EXPECT_EQ(catbuild::PrintUsing("[###.##]", {V{false, "", -0.001}}), "[  0.00]");
+    using V = catalog::UsingValue;
+    EXPECT_EQ(catalog::PrintUsing("[###.##]", {V{false, "", 2.0 / 3.0 * 100}}), "[ 66.67]");
+    EXPECT_EQ(catalog::PrintUsing("[\\  \\|#]", {V{true, "abcdef", 0}, V{false, "", 7}}), "[abcd|7]");
+    EXPECT_EQ(catalog::PrintUsing("[\\  \\]", {V{true, "ab", 0}}), "[ab  ]");
+    EXPECT_EQ(catalog::PrintUsing("[###.##]", {V{false, "", -0.001}}), "[  0.00]");
 }
 
 }  // namespace

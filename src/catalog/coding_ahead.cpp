@@ -1,11 +1,11 @@
-#include "build/coding_ahead.h"
+#include "catalog/coding_ahead.h"
 
 #include <new>
 
-#include "build/convert.h"
-#include "build/description_text.h"
+#include "catalog/convert.h"
+#include "catalog/description_text.h"
 
-namespace catbuild {
+namespace catalog {
 
 CodingAhead::CodingAhead(std::size_t most, bool scrambled, int threads, std::size_t window)
     : scrambled_(scrambled),
@@ -45,4 +45,4 @@ void CodingAhead::CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool
     if (!out.written) out.bytes.swap(buffers.bytes);
 }
 
-}  // namespace catbuild
+}  // namespace catalog

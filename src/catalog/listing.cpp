@@ -1,12 +1,12 @@
 // Reading the conversion's file mask and DOS directory listings. Both take outside text (the
 // command line, the listing file) and must never let a piece of it act as a path or command.
-#include "build/listing.h"
+#include "catalog/listing.h"
 
 #include <string_view>
 
 #include "frame/dos_names.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::vector<std::string> ListingNames(const std::string& listing) {
     return names;
 }
 
-}  // namespace catbuild
+}  // namespace catalog

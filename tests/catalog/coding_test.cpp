@@ -1,13 +1,13 @@
 // Run-length coding, cleaning and substitution of catalog records.
-#include "build/coding.h"
+#include "catalog/coding.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 
-#include "build/convert.h"
-#include "build/description_text.h"
+#include "catalog/convert.h"
+#include "catalog/description_text.h"
 #include "support/catalog_reference.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::string B(std::initializer_list<int> bytes) {
 }
 
 std::string Packed(std::string line) {
-    catbuild::PackLine(line);
+    catalog::PackLine(line);
     return line;
 }
 
@@ -50,7 +50,7 @@ TEST(PackLine, CodesRunsByLength) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Packed(c.line), c.coded) << c.what;
-        EXPECT_EQ(catbuild::UnpackLine(c.coded), c.line) << c.what;
+        EXPECT_EQ(catalog::UnpackLine(c.coded), c.line) << c.what;
     }
 }
 
@@ -58,7 +58,7 @@ TEST(PackLine, NeverWritesRecordEnd) {
     for (int n = 1; n <= 1100; ++n) {
         std::string coded = Packed(std::string(static_cast<std::size_t>(n), 'Q'));
         EXPECT_EQ(coded.find('\xff'), std::string::npos) << n;
-        EXPECT_EQ(catbuild::UnpackLine(coded), std::string(static_cast<std::size_t>(n), 'Q')) << n;
+        EXPECT_EQ(catalog::UnpackLine(coded), std::string(static_cast<std::size_t>(n), 'Q')) << n;
     }
 }
 
@@ -75,7 +75,7 @@ TEST(UnpackLine, ReadsUnitsAndSurvivesCutRecords) {
         {B({'x', 7}), "x"},      // cut short run
         {B({2, 0, 'a', 'b'}), "b"},
     };
-    for (const auto& c : cases) EXPECT_EQ(catbuild::UnpackLine(c.record), c.text);
+    for (const auto& c : cases) EXPECT_EQ(catalog::UnpackLine(c.record), c.text);
 }
 
 TEST(CleanLine, ExpandsLeadingTabsAndDropsControls) {
@@ -89,16 +89,16 @@ TEST(CleanLine, ExpandsLeadingTabsAndDropsControls) {
         {"", ""},
         {B({'a', 0, 31, 32, 255, 254, 13}), B({'a', 32, 254})},
     };
-    for (const auto& c : cases) EXPECT_EQ(catbuild::CleanLine(c.raw), c.clean);
-    std::string coded = catbuild::CleanLine("\t\tx");
-    catbuild::PackLine(coded);
+    for (const auto& c : cases) EXPECT_EQ(catalog::CleanLine(c.raw), c.clean);
+    std::string coded = catalog::CleanLine("\t\tx");
+    catalog::PackLine(coded);
     EXPECT_EQ(coded, B({16, ' ', 'x'}));
 }
 
 TEST(CatalogSubstitution, IsAnInvolutionOf32To254) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    std::string mapped = catbuild::CatalogSubstitution(all);
+    std::string mapped = catalog::CatalogSubstitution(all);
     std::set<int> images;
     for (int b = 0; b < 256; ++b) {
         int m = static_cast<unsigned char>(mapped[static_cast<std::size_t>(b)]);
@@ -111,9 +111,9 @@ TEST(CatalogSubstitution, IsAnInvolutionOf32To254) {
         }
     }
     EXPECT_EQ(images.size(), 223u);
-    EXPECT_EQ(catbuild::CatalogSubstitution(mapped), all);
+    EXPECT_EQ(catalog::CatalogSubstitution(mapped), all);
     // The table is part of the file format: pin a few images.
-    EXPECT_EQ(catbuild::CatalogSubstitution("A a 0"), B({212, 154, 209, 154, 145}));
+    EXPECT_EQ(catalog::CatalogSubstitution("A a 0"), B({212, 154, 209, 154, 145}));
 }
 
 TEST(Coding, RandomLinesRoundTrip) {
@@ -126,15 +126,15 @@ TEST(Coding, RandomLinesRoundTrip) {
             int run = (rng() % 4 == 0) ? static_cast<int>(rng() % 300) : 1;
             raw.append(static_cast<std::size_t>(run), c);
         }
-        std::string clean = catbuild::CleanLine(raw);
+        std::string clean = catalog::CleanLine(raw);
         std::string coded = clean;
-        catbuild::PackLine(coded);
+        catalog::PackLine(coded);
         ASSERT_EQ(coded.find('\xff'), std::string::npos);
         ASSERT_LE(coded.size(), clean.size());
-        ASSERT_EQ(catbuild::UnpackLine(coded), clean);
-        std::string scrambled = catbuild::CatalogSubstitution(coded);
+        ASSERT_EQ(catalog::UnpackLine(coded), clean);
+        std::string scrambled = catalog::CatalogSubstitution(coded);
         ASSERT_EQ(scrambled.find('\xff'), std::string::npos);
-        ASSERT_EQ(catbuild::UnpackLine(catbuild::CatalogSubstitution(scrambled)), clean);
+        ASSERT_EQ(catalog::UnpackLine(catalog::CatalogSubstitution(scrambled)), clean);
     }
 }
 
@@ -143,14 +143,14 @@ TEST(CatalogLines, SplitsRecordsPlainAndScrambled) {
     for (bool scrambled : {false, true}) {
         std::string file;
         for (std::string l : lines) {
-            catbuild::PackLine(l);
-            file += scrambled ? catbuild::CatalogSubstitution(l) : l;
+            catalog::PackLine(l);
+            file += scrambled ? catalog::CatalogSubstitution(l) : l;
             file += '\xff';
         }
-        EXPECT_EQ(catbuild::CatalogLines(file, scrambled), lines);
+        EXPECT_EQ(catalog::CatalogLines(file, scrambled), lines);
     }
-    EXPECT_TRUE(catbuild::CatalogLines("", false).empty());
-    EXPECT_EQ(catbuild::CatalogLines("\xff", false), std::vector<std::string>{""});
+    EXPECT_TRUE(catalog::CatalogLines("", false).empty());
+    EXPECT_EQ(catalog::CatalogLines("\xff", false), std::vector<std::string>{""});
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ TEST(CatalogLines, SplitsRecordsPlainAndScrambled) {
 // (ReadLine, CleanLine, PackLine, CatalogBytes), plain and scrambled.
 TEST(CatalogFromText, SameBytesAsLineByLine) {
     std::string many;
-    for (int i = 0; i < catbuild::kMaxDescriptionLines + 7; ++i)
+    for (int i = 0; i < catalog::kMaxDescriptionLines + 7; ++i)
         many += "Zeile " + std::to_string(i) + "\r\n";
     const std::string cases[] = {
         "",
@@ -185,9 +185,9 @@ TEST(CatalogFromText, SameBytesAsLineByLine) {
         const std::vector<std::string> coded = support::LineByLineCatalog(text);
         for (bool scrambled : {false, true}) {
             std::string bytes;
-            long records = catbuild::CatalogFromText(text, scrambled, bytes);
+            long records = catalog::CatalogFromText(text, scrambled, bytes);
             EXPECT_EQ(records, static_cast<long>(coded.size())) << text.substr(0, 40);
-            EXPECT_EQ(bytes, catbuild::CatalogBytes(coded, scrambled)) << text.substr(0, 40);
+            EXPECT_EQ(bytes, catalog::CatalogBytes(coded, scrambled)) << text.substr(0, 40);
         }
     }
 }
@@ -209,8 +209,8 @@ TEST(CatalogFromText, RandomTextsSameBytesAsLineByLine) {
         }
         const std::vector<std::string> coded = support::LineByLineCatalog(text);
         std::string bytes = "left over from another file, longer than some of the results";
-        EXPECT_EQ(catbuild::CatalogFromText(text, false, bytes), static_cast<long>(coded.size()));
-        ASSERT_EQ(bytes, catbuild::CatalogBytes(coded, false)) << round;
+        EXPECT_EQ(catalog::CatalogFromText(text, false, bytes), static_cast<long>(coded.size()));
+        ASSERT_EQ(bytes, catalog::CatalogBytes(coded, false)) << round;
     }
 }
 
@@ -240,12 +240,12 @@ TEST(DescriptionText, PiecesCodeAsTheWholeFile) {
     for (const std::string& text : texts)
         for (const std::size_t piece : {1, 2, 7, 64, 4096}) {
             std::string whole, pieces;
-            const long records = catbuild::CatalogFromText(text, false, whole);
+            const long records = catalog::CatalogFromText(text, false, whole);
             EXPECT_EQ(
-                catbuild::CatalogFromText(catbuild::DescriptionTextInPieces(text, piece), false, pieces),
+                catalog::CatalogFromText(catalog::DescriptionTextInPieces(text, piece), false, pieces),
                 records);
             ASSERT_EQ(pieces, whole) << "piece " << piece << " of " << text.size() << " bytes";
         }
     const std::string zeros = "\t\t" + std::string(3 << 20, '\0') + "x\r\nzwei\r\n";
-    EXPECT_EQ(catbuild::DescriptionTextInPieces(zeros, 1 << 16), std::string("\t\t\0x\r\nzwei\r\n", 12));
+    EXPECT_EQ(catalog::DescriptionTextInPieces(zeros, 1 << 16), std::string("\t\t\0x\r\nzwei\r\n", 12));
 }

@@ -1,7 +1,7 @@
 // Writes KATALOG.VLX, the file from which the catalog program takes all its settings. The
 // fields are assembled in memory first, so that a value that does not fit its byte form stops
 // the step before anything on disk changes, and the file is then replaced in one piece.
-#include "build/handover.h"
+#include "catalog/handover.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "build/coding.h"
+#include "catalog/coding.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
@@ -19,7 +19,7 @@
 #include "setup/rigon_main.h"
 #include "setup/settings.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -373,4 +373,4 @@ bool WriteHandOverFile() {
     return written;
 }
 
-}  // namespace catbuild
+}  // namespace catalog

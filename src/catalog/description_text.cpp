@@ -1,4 +1,4 @@
-#include "build/description_text.h"
+#include "catalog/description_text.h"
 
 #include <cstring>
 #include <string_view>
@@ -7,9 +7,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "build/convert.h"
+#include "catalog/convert.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::string DescriptionTextInPieces(const std::string& bytes, std::size_t piece_
     return text;
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -6,7 +6,7 @@
 
 #include "platform/dos/dos.h"
 
-namespace catbuild {
+namespace catalog {
 
 // Reads the description file's text as far as the coder takes it: up to the end of line 5000,
 // or to a Ctrl-Z. A file of up to dos::kReadWhole bytes is read whole; a longer one in pieces, where
@@ -20,4 +20,4 @@ int ReadDescriptionText(const dos::FileRef& file, std::string& text, std::string
 // pieces of piece_size and returns the text kept.
 std::string DescriptionTextInPieces(const std::string& bytes, std::size_t piece_size);
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -2,7 +2,7 @@
 // the free space of the disk in the drive, the change to the next disk, the labels and the disk
 // count patched into the hand-over file on the first disk. Output goes to the plain screen
 // below the editor's title line.
-#include "build/install.h"
+#include "catalog/install.h"
 
 #include "frame/boxes.h"
 #include "frame/dos_names.h"
@@ -16,7 +16,7 @@
 #include "setup/rigon_main.h"
 #include "setup/settings.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -324,4 +324,4 @@ void InstallCatalog() {
     }
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -1,5 +1,5 @@
 // The file mask of the unattended run and the reading of DIR listings.
-#include "build/listing.h"
+#include "catalog/listing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(MaskFromArgument, CutsAtDotKeepsWildcardsRefusesPaths) {
         {"DISK&X", "DISK&X"},  // a legal DOS name character
         {"DI\"SK", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(catbuild::MaskFromArgument(c.argument), c.mask) << c.argument;
+    for (const auto& c : cases) EXPECT_EQ(catalog::MaskFromArgument(c.argument), c.mask) << c.argument;
 }
 
 TEST(ListingNames, TakesFileLinesOnly) {
@@ -51,9 +51,9 @@ TEST(ListingNames, TakesFileLinesOnly) {
         "X        TXT\r\n"
         "        3 file(s)       2848 bytes\r\n";
     std::vector<std::string> expected = {"DISK0001", "README", "GAMES1", "HD0001", "X"};
-    EXPECT_EQ(catbuild::ListingNames(listing), expected);
-    EXPECT_TRUE(catbuild::ListingNames("").empty());
-    EXPECT_TRUE(catbuild::ListingNames(" Volume in drive C has no label\r\nFile not found\r\n").empty());
+    EXPECT_EQ(catalog::ListingNames(listing), expected);
+    EXPECT_TRUE(catalog::ListingNames("").empty());
+    EXPECT_TRUE(catalog::ListingNames(" Volume in drive C has no label\r\nFile not found\r\n").empty());
 }
 
 TEST(ListingNames, NeverYieldsAPathOrPattern) {
@@ -64,7 +64,7 @@ TEST(ListingNames, NeverYieldsAPathOrPattern) {
         int len = static_cast<int>(rng() % 60);
         for (int k = 0; k < len; ++k) listing += alphabet[rng() % alphabet.size()];
         if (rng() % 2) listing = "NAME" + listing.substr(0, 4) + " TXT" + listing;
-        for (const std::string& name : catbuild::ListingNames(listing)) {
+        for (const std::string& name : catalog::ListingNames(listing)) {
             ASSERT_FALSE(name.empty());
             ASSERT_LE(name.size(), 8u);
             ASSERT_EQ(name.find_first_of(" .\\/:*?<>|\"\t\r\n\xff"), std::string::npos) << name;

@@ -12,7 +12,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/work_ahead.h"
 
-namespace catbuild {
+namespace catalog {
 
 // One file to convert: the description file and the write of its catalog file.
 struct CodingJob {
@@ -64,4 +64,4 @@ class CodingAhead {
     dos::WorkAhead<CodedFile, Buffers> work_;  // last: its workers use the members above
 };
 
-}  // namespace catbuild
+}  // namespace catalog

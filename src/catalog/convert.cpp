@@ -1,6 +1,6 @@
 // The conversion run: the DIR listing, the archive test, coding each description file into its
 // catalog file, clearing the attributes of the converted files and writing RIGON.TAB.
-#include "build/convert.h"
+#include "catalog/convert.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +15,11 @@
 #include <immintrin.h>
 #endif
 
-#include "build/coding.h"
-#include "build/coding_ahead.h"
-#include "build/description_text.h"
-#include "build/listing.h"
-#include "build/table.h"
+#include "catalog/coding.h"
+#include "catalog/coding_ahead.h"
+#include "catalog/description_text.h"
+#include "catalog/listing.h"
+#include "catalog/table.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/errors.h"
@@ -31,7 +31,7 @@
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 
-namespace catbuild {
+namespace catalog {
 
 namespace {
 
@@ -555,4 +555,4 @@ void UnattendedConversion(const std::string& file_argument, int scramble_flag) {
     frame::EndProgram();
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace catbuild {
+namespace catalog {
 
 inline constexpr char kRecordEnd = '\xff';
 
@@ -37,7 +37,7 @@ inline std::string CatalogSubstitution(const std::string& text);
 // record ends and expands each record. Bytes after the last record end form a last line.
 inline std::vector<std::string> CatalogLines(const std::string& file_bytes, bool scrambled);
 
-// ---- Implementation (header-only, so the frame's reader can use it without linking catbuild) --
+// ---- Implementation (header-only, so the frame's reader can use it without linking catalog) --
 
 namespace detail {
 
@@ -150,4 +150,4 @@ inline std::vector<std::string> CatalogLines(const std::string& file_bytes, bool
     return lines;
 }
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace catbuild {
+namespace catalog {
 
 // The mask of the unattended run: the file argument cut at its first "." ("DISK0001.TXT" gives
 // "DISK0001"; wildcards "*" and "?" stay). Returns "" when the argument is refused: empty, a
@@ -20,4 +20,4 @@ std::string MaskFromArgument(const std::string& file_argument);
 // not found" in column 1) are not file lines. Names keep the listing's spelling.
 std::vector<std::string> ListingNames(const std::string& listing);
 
-}  // namespace catbuild
+}  // namespace catalog

@@ -1,13 +1,13 @@
 // Description files read, coded and written ahead on worker threads: taken in order, each comes
 // out as the coder makes it alone, whatever the number of workers and the window; what the
 // workers cannot do (a file gone before its read, a write not prepared) is left to the run.
-#include "build/coding_ahead.h"
+#include "catalog/coding_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "build/convert.h"
+#include "catalog/convert.h"
 #include "support/frame_env.h"
 
 namespace fs = std::filesystem;
@@ -37,12 +37,12 @@ class CodingAheadTest : public ::testing::Test {
     }
 
     // n description files; with prepare, the writes of their catalog files are prepared.
-    std::vector<catbuild::CodingJob> Jobs(int n, bool prepare) {
-        std::vector<catbuild::CodingJob> jobs;
+    std::vector<catalog::CodingJob> Jobs(int n, bool prepare) {
+        std::vector<catalog::CodingJob> jobs;
         for (int i = 0; i < n; ++i) {
             const std::string name = "F" + std::to_string(i);
             support::WriteBytes(dir_ / (name + ".TXT"), Description(i));
-            catbuild::CodingJob job{dos::LookUpFile("C:\\" + name + ".TXT"), {}};
+            catalog::CodingJob job{dos::LookUpFile("C:\\" + name + ".TXT"), {}};
             if (prepare) job.target = dos::PrepareWrite(dos::LookUpFile("C:\\" + name + ".KAT"));
             jobs.push_back(job);
         }
@@ -60,12 +60,12 @@ TEST_F(CodingAheadTest, EveryFileAsCodedAloneInItsOrder) {
     } cases[] = {{0, 16, false}, {1, 1, true}, {3, 2, false}, {4, 16, true}};
     for (const Case& c : cases) {
         const int n = 25;
-        catbuild::CodingAhead ahead(n, c.scrambled, c.threads, c.window);
-        for (catbuild::CodingJob& job : Jobs(n, c.threads > 0)) ahead.Add(std::move(job));
+        catalog::CodingAhead ahead(n, c.scrambled, c.threads, c.window);
+        for (catalog::CodingJob& job : Jobs(n, c.threads > 0)) ahead.Add(std::move(job));
         for (int i = 0; i < n; ++i) {
             std::string expected;
-            const long records = catbuild::CatalogFromText(Description(i), c.scrambled, expected);
-            catbuild::CodedFile& got = ahead.Take(static_cast<std::size_t>(i));
+            const long records = catalog::CatalogFromText(Description(i), c.scrambled, expected);
+            catalog::CodedFile& got = ahead.Take(static_cast<std::size_t>(i));
             ASSERT_EQ(got.read_error, 0);
             EXPECT_EQ(got.records, records) << "file " << i << ", threads " << c.threads;
             EXPECT_EQ(got.source_length, static_cast<long long>(Description(i).size()));
@@ -83,18 +83,18 @@ TEST_F(CodingAheadTest, EveryFileAsCodedAloneInItsOrder) {
 // A file removed after it was looked up reports its read error and writes nothing; the files
 // after it go on. A job without a prepared write is coded but left to the run to write.
 TEST_F(CodingAheadTest, WhatTheWorkersCannotDoIsLeftToTheRun) {
-    std::vector<catbuild::CodingJob> jobs = Jobs(4, true);
+    std::vector<catalog::CodingJob> jobs = Jobs(4, true);
     jobs[3].target = dos::PreparedWrite{};
     fs::remove(dir_ / "F1.TXT");
-    catbuild::CodingAhead ahead(4, false, 2, 2);
-    for (catbuild::CodingJob& job : jobs) ahead.Add(std::move(job));
+    catalog::CodingAhead ahead(4, false, 2, 2);
+    for (catalog::CodingJob& job : jobs) ahead.Add(std::move(job));
     EXPECT_TRUE(ahead.Take(0).written);
-    catbuild::CodedFile& gone = ahead.Take(1);
+    catalog::CodedFile& gone = ahead.Take(1);
     EXPECT_EQ(gone.read_error, 53);
     EXPECT_FALSE(gone.written);
     EXPECT_FALSE(fs::exists(dir_ / "F1.KAT"));
     EXPECT_TRUE(ahead.Take(2).written);
-    catbuild::CodedFile& unprepared = ahead.Take(3);
+    catalog::CodedFile& unprepared = ahead.Take(3);
     EXPECT_FALSE(unprepared.written);
     EXPECT_FALSE(unprepared.bytes.empty());
     EXPECT_FALSE(fs::exists(dir_ / "F3.KAT"));
@@ -102,8 +102,8 @@ TEST_F(CodingAheadTest, WhatTheWorkersCannotDoIsLeftToTheRun) {
 
 // Leaving before every file was added or taken stops the workers (the destructor must not hang).
 TEST_F(CodingAheadTest, EndsWithFilesNotTaken) {
-    catbuild::CodingAhead ahead(30, false, 3, 4);
-    for (catbuild::CodingJob& job : Jobs(20, false)) ahead.Add(std::move(job));
+    catalog::CodingAhead ahead(30, false, 3, 4);
+    for (catalog::CodingJob& job : Jobs(20, false)) ahead.Add(std::move(job));
     EXPECT_EQ(ahead.Take(0).read_error, 0);
 }
 
