@@ -131,6 +131,6 @@ done <<'EOF'
 0|true|NOSUCH|a name that matches nothing
 2|true|..\..\X|a name with a path
 2|touch KAT|DISK*|a catalog folder that cannot be made
-2|truncate -s 600M TXT/DISK0001.TXT && ulimit -v 400000|DISK0001|a file too large for the memory
+0|truncate -s 600M TXT/DISK0001.TXT && ulimit -v 400000|DISK0001|a file larger than the memory, read in pieces
 EOF
 e2e_pass

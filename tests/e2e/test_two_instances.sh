@@ -76,8 +76,10 @@ e2e_cleanup_session
 dir=$(e2e_sample_copy rigon)
 first_rigon "$dir" "erster" 5
 before=$(ls -l --time-style=full-iso "$dir/KAT" 2>/dev/null; cat "$dir"/KAT/* 2>/dev/null | cksum)
-out=$(cd "$dir" && printf 'n\r' | timeout 20 ./rigon 'DISK*' /SG 2>&1)
+status=0
+out=$(cd "$dir" && printf 'n\r' | timeout 20 ./rigon 'DISK*' /SG 2>&1) || status=$?
 e2e_check "the unattended run says why" grep -q "von einem anderen RIGON benutzt" <<<"$out"
+e2e_check "and ends with status 2" test "$status" = 2
 e2e_check "and converts nothing" test "$before" = "$(ls -l --time-style=full-iso "$dir/KAT" 2>/dev/null; cat "$dir"/KAT/* 2>/dev/null | cksum)"
 wait "$first_pid"
 
