@@ -106,12 +106,14 @@ void RigonMain() {
     frame::F().LeaveHook = &SaveSetupData;  // from now on every leave saves the settings
     Say(" LOAD RIGON.INI");
     LoadMenuFile();
-    Say(" DEL  RIGON.OLD");
-    Say(" REN  RIGON.INI RIGON.OLD");
+    // An instance that may not write the catalog does not claim the backup and the save.
+    const bool writes = !frame::F().CatalogInUse;
+    if (writes) Say(" DEL  RIGON.OLD");
+    if (writes) Say(" REN  RIGON.INI RIGON.OLD");
     BackupMenuFile();
     Say(" TEST RIGON.INI");
     TestMenuFile();
-    Say(" SAVE RIGON.INI");
+    if (writes) Say(" SAVE RIGON.INI");
     SaveMenuFile();
     LoadScreenTexts();
 

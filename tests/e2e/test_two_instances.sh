@@ -48,6 +48,14 @@ e2e_check "the second ends" e2e_exited 10
 e2e_check "leaving after the first, the second saved nothing" test "$(short_name "$dir")" = "ERSTER"
 e2e_cleanup_session
 
+# --- in plain mode: the second one does not claim the backup and the save of RIGON.INI
+dir=$(e2e_sample_copy rigon)
+first_rigon "$dir" "erster" 4
+out=$(cd "$dir" && printf 'n\033x' | timeout 20 ./rigon /SG 2>&1)
+e2e_check "a second one in plain mode tests RIGON.INI" grep -q "TEST RIGON.INI" <<<"$out"
+e2e_check "but does not say it saves it" test "$(grep -c "SAVE RIGON.INI\|REN  RIGON.INI" <<<"$out")" = 0
+wait "$first_pid"
+
 # --- the second waits and then has the catalog
 dir=$(e2e_sample_copy rigon)
 first_rigon "$dir" "erster" 5
