@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/file_stream.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -344,10 +346,6 @@ bool IsFatDrive(char letter) {
     return d && d->mapped && d->fat != FatKind::kNone;
 }
 
-bool OnFatDrive(const std::string& dos_path) {
-    return IsFatDrive(DriveLetterOf(dos_path));
-}
-
 std::string FatToolsProblem() {
     std::string found;
     for (const char* tool : {"mcopy", "mdir", "mformat", "mmd", "mlabel", "minfo", "mdel"})
@@ -363,19 +361,44 @@ void WarnMissingFatTools() {
         }
 }
 
-bool FatFileExists(const std::string& dos_path) {
+bool FatDisk::FileExists(const std::string& dos_path) {
     FatLoc loc;
     DirEntry e;
     return Locate(dos_path, loc) == 0 && Stat(loc, e) == 0 && !e.is_dir;
 }
 
-bool FatDirExists(const std::string& dos_path) {
+bool FatDisk::DirExists(const std::string& dos_path) {
     FatLoc loc;
     DirEntry e;
     return Locate(dos_path, loc) == 0 && Stat(loc, e) == 0 && e.is_dir;
 }
 
-bool FatProbeFile(const std::string& dos_path) {
+// A FAT disk holds no FIFOs or devices: every file is a regular one.
+bool FatDisk::IsRegularFile(const std::string& dos_path) {
+    return FileExists(dos_path);
+}
+
+// The file is examined through the tools; it has no host path, so the steps on the FileRef go
+// through the DOS path again.
+FileRef FatDisk::LookUpFile(const std::string& dos_path, bool with_attributes) {
+    FileRef f;
+    f.dos_path = dos_path;
+    f.exists = FileExists(dos_path);
+    if (f.exists) f.length = FileLength(dos_path);
+    if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
+    return f;
+}
+
+// The file is read whole at the open and handed out in pieces from memory.
+bool FatDisk::OpenStream(const std::string& dos_path, FileStream& s) {
+    if (!ReadFile(dos_path, s.fat_bytes)) return false;
+    s.fat_pos = 0;
+    s.length = static_cast<long long>(s.fat_bytes.size());
+    s.open = true;
+    return true;
+}
+
+bool FatDisk::ProbeFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
@@ -383,7 +406,7 @@ bool FatProbeFile(const std::string& dos_path) {
     });
 }
 
-long long FatFileLength(const std::string& dos_path) {
+long long FatDisk::FileLength(const std::string& dos_path) {
     long long size = -1;
     bool ok = Reported(dos_path, [&size](const FatLoc& loc) {
         DirEntry e;
@@ -395,15 +418,15 @@ long long FatFileLength(const std::string& dos_path) {
     return ok ? size : -1;
 }
 
-bool FatReadFile(const std::string& dos_path, std::string& bytes) {
+bool FatDisk::ReadFile(const std::string& dos_path, std::string& bytes) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) { return ReadInner(loc, bytes); });
 }
 
-bool FatWriteFile(const std::string& dos_path, const std::string& bytes) {
+bool FatDisk::WriteFile(const std::string& dos_path, const std::string& bytes, bool /*flush*/) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) { return WriteInner(loc, bytes); });
 }
 
-bool FatAppendFile(const std::string& dos_path, const std::string& bytes) {
+bool FatDisk::AppendFile(const std::string& dos_path, const std::string& bytes) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) {
         std::string old;
         int err = ReadInner(loc, old);
@@ -412,7 +435,7 @@ bool FatAppendFile(const std::string& dos_path, const std::string& bytes) {
     });
 }
 
-bool FatDeleteFile(const std::string& dos_path) {
+bool FatDisk::DeleteFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         if (int err = Stat(loc, e)) return err;
@@ -421,7 +444,7 @@ bool FatDeleteFile(const std::string& dos_path) {
     });
 }
 
-bool FatMakeDir(const std::string& dos_path) {
+bool FatDisk::MakeDir(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
@@ -431,7 +454,7 @@ bool FatMakeDir(const std::string& dos_path) {
     });
 }
 
-bool FatReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
+bool FatDisk::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
         Fail(63);
@@ -446,7 +469,7 @@ bool FatReadAt(const std::string& dos_path, long long pos, long long count, std:
     });
 }
 
-bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
+bool FatDisk::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
         Fail(63);
         return false;
@@ -462,7 +485,7 @@ bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& b
     });
 }
 
-long long FatDiskFree(char letter) {
+long long FatDisk::DiskFree(char letter) {
     long long free = -1;
     bool ok = Reported(std::string(1, letter) + ":\\", [&free](const FatLoc& loc) {
         std::vector<DirEntry> unused;
@@ -472,7 +495,7 @@ long long FatDiskFree(char letter) {
     return ok ? free : -1;
 }
 
-long long FatAllocationUnit(char letter) {
+long long FatDisk::NewDirectoryCost(char letter) {
     long long unit = 1;
     Reported(std::string(1, letter) + ":\\", [&unit](const FatLoc& loc) {
         unit = ClusterBytes(loc);
@@ -481,7 +504,7 @@ long long FatAllocationUnit(char letter) {
     return unit;
 }
 
-std::string FatVolumeLabel(char letter) {
+std::string FatDisk::VolumeLabel(char letter) {
     FatLoc loc;
     if (Locate(std::string(1, letter) + ":\\", loc) != 0) return "";
     Run r = Mtools({"mlabel", "-s", "-i", loc.image, "::"});
@@ -493,14 +516,14 @@ std::string FatVolumeLabel(char letter) {
     return cp437::FromUtf8(label.substr(0, 11));
 }
 
-bool FatDiskHoldsFiles(char letter) {
+bool FatDisk::DiskHoldsFiles(char letter) {
     FatLoc loc;
     std::vector<DirEntry> entries;
     return Locate(std::string(1, letter) + ":\\", loc) == 0 && ListInner(loc, "/", true, entries) == 0 &&
            !entries.empty();
 }
 
-bool FatFormatAgain(char letter) {
+bool FatDisk::EmptyDisk(char letter) {
     return Reported(std::string(1, letter) + ":\\", [letter](const FatLoc& loc) {
         // Without a size mformat keeps the geometry the disk's boot sector gives (a device).
         const Drive& d = State().drives[letter - 'A'];
@@ -511,14 +534,7 @@ bool FatFormatAgain(char letter) {
     });
 }
 
-std::vector<DirEntry> FatListDir(const std::string& dos_pattern) {
-    std::vector<DirEntry> out;
-    std::string dir;
-    if (FatList(dos_pattern, out, dir) != 0) out.clear();
-    return out;
-}
-
-int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string& dir_dos) {
+int FatDisk::List(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string* dir_dos) {
     out.clear();
     std::string dir, name;
     SplitListPattern(dos_pattern, dir, name);
@@ -530,15 +546,29 @@ int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::str
     if (int err = ListInner(loc, loc.inner, false, all)) return err;
     for (auto& e : all)
         if (WildMatch(name, e.name)) out.push_back(e);
-    dir_dos = std::string(1, loc.letter) + ":";
+    if (!dir_dos) return 0;
     std::string inner = cp437::FromUtf8(loc.inner);
     for (char& c : inner)
         if (c == '/') c = '\\';
-    dir_dos += inner;
+    *dir_dos = std::string(1, loc.letter) + ":" + inner;
     return 0;
 }
 
-int FatCopyIn(const std::string& host_file, const std::string& dos_target, bool verify) {
+// A FAT disk holds 8.3 names only.
+std::vector<UnlistedFile> FatDisk::UnlistedFiles(const std::string& /*dos_pattern*/) {
+    return {};
+}
+
+std::string FatDisk::ToolsProblem() {
+    return FatToolsProblem();
+}
+
+// The label's own tools find out whether the disk can be reached.
+int FatDisk::RootReady(char /*letter*/) {
+    return 0;
+}
+
+int FatDisk::CopyIn(const std::string& host_file, const std::string& dos_target, bool verify) {
     FatLoc loc;
     if (int err = Locate(dos_target, loc)) return err;
     struct stat sb;
@@ -551,7 +581,7 @@ int FatCopyIn(const std::string& host_file, const std::string& dos_target, bool 
     return 0;
 }
 
-int FatMakeDirs(const std::string& dos_dir) {
+int FatDisk::MakeDirs(const std::string& dos_dir) {
     FatLoc loc;
     if (int err = Locate(dos_dir, loc)) return err;
     std::string inner = loc.inner;
@@ -574,13 +604,13 @@ int FatMakeDirs(const std::string& dos_dir) {
     return 0;
 }
 
-int FatSetLabel(char letter, const std::string& label) {
+int FatDisk::SetLabel(char letter, const std::string& label) {
     FatLoc loc;
     if (int err = Locate(std::string(1, letter) + ":\\", loc)) return err;
     return ErrorOf(Mtools({"mlabel", "-i", loc.image, "::" + cp437::ToUtf8(label)}));
 }
 
-int FatChangeDir(const std::string& dos_dir) {
+int FatDisk::ChangeDir(const std::string& dos_dir) {
     FatLoc loc;
     if (int err = Locate(dos_dir, loc)) return err;
     DirEntry e;

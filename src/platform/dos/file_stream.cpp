@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -19,13 +19,10 @@ FileStream::~FileStream() {
 
 bool OpenStream(const std::string& dos_path, FileStream& s) {
     CloseStream(s);
-    if (OnFatDrive(dos_path)) {
-        if (!FatReadFile(dos_path, s.fat_bytes)) return false;
-        s.fat_pos = 0;
-        s.length = static_cast<long long>(s.fat_bytes.size());
-        s.open = true;
-        return true;
-    }
+    return DriveOf(dos_path).OpenStream(dos_path, s);
+}
+
+bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
     std::string host;
     if (int err = Resolve(dos_path, host)) {
         Fail(err);

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -451,28 +451,40 @@ int HostWriteFlushed(const std::string& host, const std::string& bytes) {
 }
 
 bool FileExists(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    return DriveOf(dos_path).FileExists(dos_path);
+}
+
+bool HostFolder::FileExists(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && !S_ISDIR(sb.st_mode);
 }
 
 bool DirExists(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatDirExists(dos_path);
+    return DriveOf(dos_path).DirExists(dos_path);
+}
+
+bool HostFolder::DirExists(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
 }
 
 bool IsRegularFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    return DriveOf(dos_path).IsRegularFile(dos_path);
+}
+
+bool HostFolder::IsRegularFile(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && S_ISREG(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatProbeFile(dos_path);
+    return DriveOf(dos_path).ProbeFile(dos_path);
+}
+
+bool HostFolder::ProbeFile(const std::string& dos_path) {
     std::string host;
     int fd = OpenForReading(dos_path, host);
     if (fd < 0) return false;
@@ -487,7 +499,10 @@ bool ProbeFile(const std::string& dos_path) {
 }
 
 long long FileLength(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileLength(dos_path);
+    return DriveOf(dos_path).FileLength(dos_path);
+}
+
+long long HostFolder::FileLength(const std::string& dos_path) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return -1;
     struct stat sb;
@@ -526,7 +541,10 @@ bool ReadSucceeded(const std::string& dos_path, int err) {
 }  // namespace
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
+    return DriveOf(dos_path).ReadFile(dos_path, bytes);
+}
+
+bool HostFolder::ReadFile(const std::string& dos_path, std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) {
         bytes.clear();
@@ -536,21 +554,22 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
+    return DriveOf(dos_path).WriteFile(dos_path, bytes, true);
+}
+
+bool HostFolder::WriteFile(const std::string& dos_path, const std::string& bytes, bool flush) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
-    return Succeeded(HostWriteAtomic(host, bytes));
+    return Succeeded(HostWriteAtomic(host, bytes, flush));
 }
 
 FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
+    return DriveOf(dos_path).LookUpFile(dos_path, with_attributes);
+}
+
+FileRef HostFolder::LookUpFile(const std::string& dos_path, bool with_attributes) {
     FileRef f;
     f.dos_path = dos_path;
-    if (OnFatDrive(dos_path)) {
-        f.exists = FatFileExists(dos_path);
-        if (f.exists) f.length = FatFileLength(dos_path);
-        if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
-        return f;
-    }
     struct stat sb;
     if (!StatDosPath(dos_path, f.host, sb) || S_ISDIR(sb.st_mode)) return f;  // host "": unresolved
     f.exists = true;
@@ -603,14 +622,14 @@ bool WriteFile(const FileRef& file, const std::string& bytes) {
 }
 
 bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
-    std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    return Succeeded(HostWriteAtomic(host, bytes, false));
+    return DriveOf(dos_path).WriteFile(dos_path, bytes, false);
 }
 
 bool AppendFile(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatAppendFile(dos_path, bytes);
+    return DriveOf(dos_path).AppendFile(dos_path, bytes);
+}
+
+bool HostFolder::AppendFile(const std::string& dos_path, const std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     host = RealTarget(host);
@@ -646,7 +665,10 @@ bool CreateEmpty(const std::string& dos_path) {
 }
 
 bool DeleteFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatDeleteFile(dos_path);
+    return DriveOf(dos_path).DeleteFile(dos_path);
+}
+
+bool HostFolder::DeleteFile(const std::string& dos_path) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     struct stat sb;
@@ -710,12 +732,18 @@ int HostMakeDir(const std::string& dos_path) {
 }
 
 bool MakeDir(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatMakeDir(dos_path);
+    return DriveOf(dos_path).MakeDir(dos_path);
+}
+
+bool HostFolder::MakeDir(const std::string& dos_path) {
     return Succeeded(HostMakeDir(dos_path));
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatReadAt(dos_path, pos, count, bytes);
+    return DriveOf(dos_path).ReadAt(dos_path, pos, count, bytes);
+}
+
+bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
         Fail(63);
@@ -745,7 +773,10 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
 }
 
 bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteAt(dos_path, pos, bytes);
+    return DriveOf(dos_path).WriteAt(dos_path, pos, bytes);
+}
+
+bool HostFolder::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
         Fail(63);
         return false;
