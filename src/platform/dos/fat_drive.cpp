@@ -19,6 +19,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/file_stream.h"
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -36,12 +37,9 @@ Run Mtools(const std::vector<std::string>& args) {
     Run r;
     int out_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0) return r;
+    UniqueFd from_child(out_pipe[0]), to_child(out_pipe[1]);
     std::FILE* err_file = std::tmpfile();
-    if (!err_file) {
-        ::close(out_pipe[0]);
-        ::close(out_pipe[1]);
-        return r;
-    }
+    if (!err_file) return r;
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -60,11 +58,11 @@ Run Mtools(const std::vector<std::string>& args) {
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
-    ::close(out_pipe[1]);
+    to_child.Reset();
     if (pid > 0) {
         char buf[65536];
         for (;;) {
-            ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
+            ssize_t n = ::read(from_child.Get(), buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             r.out.append(buf, static_cast<std::size_t>(n));
@@ -74,7 +72,7 @@ Run Mtools(const std::vector<std::string>& args) {
         }
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
     }
-    ::close(out_pipe[0]);
+    from_child.Reset();
     std::rewind(err_file);
     char buf[4096];
     std::size_t n;
@@ -310,12 +308,12 @@ int WriteInner(const FatLoc& loc, const std::string& bytes) {
     std::string tmpl = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/fatdisk.XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
     std::size_t done = 0;
     int err = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             err = ErrorFromErrno(errno);
@@ -323,7 +321,7 @@ int WriteInner(const FatLoc& loc, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    fd.Reset();
     if (!err) err = PutHost(loc, name.data(), static_cast<long long>(bytes.size()), false);
     ::unlink(name.data());
     return err;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/dos/drives.h"
 #include "platform/dos/state.h"
@@ -28,19 +29,19 @@ bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
         Fail(err);
         return false;
     }
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
     struct stat sb {};
-    if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        int err = S_ISDIR(sb.st_mode) ? 75 : ErrorFromErrno(errno);
-        ::close(fd);
+    if (::fstat(fd.Get(), &sb) != 0 || S_ISDIR(sb.st_mode)) {
+        int err = S_ISDIR(sb.st_mode) ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
+        fd.Reset();
         Fail(err);
         return false;
     }
-    s.fd = fd;
+    s.fd = std::move(fd);
     s.length = sb.st_size;
     s.open = true;
     return true;
@@ -49,7 +50,7 @@ bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
 bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
     piece.clear();
     if (!s.open) return true;
-    if (s.fd < 0) {
+    if (!s.fd.IsOpen()) {
         std::size_t n = std::min(count, s.fat_bytes.size() - s.fat_pos);
         piece.assign(s.fat_bytes, s.fat_pos, n);
         s.fat_pos += n;
@@ -58,7 +59,7 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
     piece.resize(count);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t n = ::read(s.fd, piece.data() + done, count - done);
+        ssize_t n = ::read(s.fd.Get(), piece.data() + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = ErrorFromErrno(errno);
@@ -74,8 +75,7 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
 }
 
 void CloseStream(FileStream& s) {
-    if (s.fd >= 0) ::close(s.fd);
-    s.fd = -1;
+    s.fd.Reset();
     s.fat_bytes.clear();
     s.fat_bytes.shrink_to_fit();
     s.fat_pos = 0;
