@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -238,16 +239,15 @@ namespace {
 
 // Flushes a directory, so that the names made, replaced or renamed in it are on the disk.
 int FlushDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    const UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
     int err = 0;
-    while (::fsync(fd) != 0) {
+    while (::fsync(fd.Get()) != 0) {
         if (errno == EINTR) continue;
         // A file system that cannot flush a directory (EINVAL) keeps its names all the same.
         if (errno != EINVAL) err = ErrorFromErrno(errno);
         break;
     }
-    ::close(fd);
     return err;
 }
 

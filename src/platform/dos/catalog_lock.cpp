@@ -8,14 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
 namespace {
 
-int g_lock_fd = -1;
+UniqueFd g_lock_fd;
 
 struct flock WholeFile() {
     struct flock fl {};
@@ -31,32 +33,29 @@ struct flock WholeFile() {
 int TakeCatalogLock(const std::string& name) {
     ReleaseCatalogLock();
     const std::string path = State().program_dir_host + "." + name + ".lock";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return 0;
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (!fd.IsOpen()) return 0;
     // The holder may end between the attempt and the question who it is: then try again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         struct flock fl = WholeFile();
-        if (::fcntl(fd, F_SETLK, &fl) == 0) {
-            g_lock_fd = fd;
+        if (::fcntl(fd.Get(), F_SETLK, &fl) == 0) {
+            g_lock_fd = std::move(fd);
             return 0;
         }
         if (errno != EACCES && errno != EAGAIN) break;
         struct flock who = WholeFile();
-        if (::fcntl(fd, F_GETLK, &who) == 0 && who.l_type == F_UNLCK) continue;
-        ::close(fd);
+        if (::fcntl(fd.Get(), F_GETLK, &who) == 0 && who.l_type == F_UNLCK) continue;
         return who.l_type != F_UNLCK && who.l_pid > 0 ? who.l_pid : -1;
     }
-    ::close(fd);
     return 0;
 }
 
 bool HoldsCatalogLock() {
-    return g_lock_fd >= 0;
+    return g_lock_fd.IsOpen();
 }
 
 void ReleaseCatalogLock() {
-    if (g_lock_fd >= 0) ::close(g_lock_fd);
-    g_lock_fd = -1;
+    g_lock_fd.Reset();
 }
 
 }  // namespace dos

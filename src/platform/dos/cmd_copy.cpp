@@ -11,16 +11,14 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 
 namespace dos {
-namespace {
 
 // Creates a DOS directory and the missing ones above it.
-int MakeDirs(const std::string& dos_dir) {
-    if (OnFatDrive(dos_dir)) return FatMakeDirs(dos_dir);
+int HostFolder::MakeDirs(const std::string& dos_dir) {
     std::string host;
     if (int err = Resolve(dos_dir, host, true)) return err;
     std::string cur;
@@ -41,18 +39,28 @@ int MakeDirs(const std::string& dos_dir) {
     return 0;
 }
 
-// Copies one source file onto a DOS path: onto a FAT drive through mtools, else on the host.
-int CopyTo(const Source& f, const std::string& dos_target, bool verify) {
-    if (OnFatDrive(dos_target)) return FatCopyIn(f.host, dos_target, verify);
+int HostFolder::CopyIn(const std::string& host_file, const std::string& dos_target, bool verify) {
     std::string host;
     if (int err = Resolve(dos_target, host)) return err;
-    return CopyOne(f.host, host, verify);
+    return CopyOne(host_file, host, verify);
 }
 
-// The message of a command whose target is a FAT drive that cannot be used now.
-bool FatTargetProblem(const std::string& dst, std::string& out) {
-    if (!OnFatDrive(dst) || FatToolsProblem().empty()) return false;
-    out += " " + FatToolsProblem() + kEol;
+std::string HostFolder::ToolsProblem() {
+    return "";
+}
+
+namespace {
+
+// Copies one source file onto a DOS path, on whatever drive the path lies.
+int CopyTo(const Source& f, const std::string& dos_target, bool verify) {
+    return DriveOf(dos_target).CopyIn(f.host, dos_target, verify);
+}
+
+// The message of a command whose target is a drive that cannot be used now.
+bool TargetProblem(const std::string& dst, std::string& out) {
+    const std::string problem = DriveOf(dst).ToolsProblem();
+    if (problem.empty()) return false;
+    out += " " + problem + kEol;
     return true;
 }
 
@@ -68,7 +76,7 @@ int Copy(const Args& a, std::string& out) {
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
-    if (FatTargetProblem(dst, out)) return 1;
+    if (TargetProblem(dst, out)) return 1;
     std::vector<Source> files;
     int err = Sources(src, files);
     if (err || files.empty()) {
@@ -128,7 +136,7 @@ int Xcopy(const Args& a, std::string& out) {
     std::string src = a.plain[0];
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
-    if (FatTargetProblem(dst, out)) {
+    if (TargetProblem(dst, out)) {
         Fail(71);
         return 4;
     }
@@ -162,7 +170,7 @@ int Xcopy(const Args& a, std::string& out) {
         if (trimmed.size() > 1 && (trimmed.back() == '\\' || trimmed.back() == '/') &&
             trimmed[trimmed.size() - 2] != ':')
             trimmed.pop_back();
-        if (int e = MakeDirs(trimmed)) {
+        if (int e = DriveOf(trimmed).MakeDirs(trimmed)) {
             Fail(e);
             out += ErrorLine(e) + kEol;
             return 4;

@@ -12,8 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
-#include "platform/dos/fat_drive.h"
-#include "platform/dos/listing.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -64,22 +63,14 @@ int Dir(const Args& a, std::string& out) {
         out += std::string(" Volume in drive ") + l + " has no label" + kEol;
     else
         out += std::string(" Volume in drive ") + l + " is " + label + kEol;
-    if (IsFatDrive(l) && !FatToolsProblem().empty()) {
-        out += " " + FatToolsProblem() + kEol;
+    DriveKind& drive = DriveAt(l);
+    if (const std::string problem = drive.ToolsProblem(); !problem.empty()) {
+        out += " " + problem + kEol;
         return 1;
     }
     std::vector<DirEntry> entries;
     std::string dir_dos;
-    int err = 0;
-    if (IsFatDrive(l)) {
-        err = FatList(pattern.empty() ? "*.*" : pattern, entries, dir_dos);
-    } else {
-        std::vector<HostEntry> hosts;
-        std::string dir_host;
-        err = ListHost(pattern.empty() ? "*.*" : pattern, hosts, &dir_host);
-        for (auto& h : hosts) entries.push_back(h.entry);
-        dir_dos = err ? "" : DosPathFromHost(dir_host);
-    }
+    const int err = drive.List(pattern.empty() ? "*.*" : pattern, entries, &dir_dos);
     if (!dir_dos.empty()) out += " Directory of " + dir_dos + kEol;
     out += kEol;
     if (err == 71) {
@@ -131,18 +122,12 @@ int Label(const Args& a, std::string& out) {
         if (!text.empty()) text += ' ';
         text += w;
     }
-    bool fat = IsFatDrive(l);
-    if (fat && !FatToolsProblem().empty()) {
-        out += " " + FatToolsProblem() + kEol;
+    DriveKind& drive = DriveAt(l);
+    if (const std::string problem = drive.ToolsProblem(); !problem.empty()) {
+        out += " " + problem + kEol;
         return 1;
     }
-    std::string root = DriveRoot(l);
-    if (root.empty() && !fat) {
-        out += std::string(" Drive not ready") + kEol;
-        return 1;
-    }
-    std::string host;
-    if (int err = fat ? 0 : Resolve(std::string(1, l) + ":\\", host)) {
+    if (int err = drive.RootReady(l)) {
         out += ErrorLine(err) + kEol;
         return 1;
     }
@@ -159,15 +144,32 @@ int Label(const Args& a, std::string& out) {
             return 1;
         }
     if (text.size() > 11) text.resize(11);
-    if (int err = fat ? FatSetLabel(l, text) : HostWritePlain(HostJoin(host, kLabelFile), text + "\n")) {
+    if (int err = drive.SetLabel(l, text)) {
         out += ErrorLine(err) + kEol;
         return 1;
     }
     return 0;
 }
 
+// The root of a drive that is not mapped is not ready (a mapped one's may be missing).
+int HostFolder::RootReady(char letter) {
+    if (DriveRoot(letter).empty()) return Number(DosError::DiskNotReady);
+    std::string host;
+    return Resolve(std::string(1, letter) + ":\\", host);
+}
+
+// The label is kept in a hidden file in the root of the drive's directory.
+int HostFolder::SetLabel(char letter, const std::string& label) {
+    std::string host;
+    if (int err = Resolve(std::string(1, letter) + ":\\", host)) return err;
+    return HostWritePlain(HostJoin(host, kLabelFile), label + "\n");
+}
+
 std::string VolumeLabel(char drive) {
-    if (IsFatDrive(drive)) return FatVolumeLabel(drive);
+    return DriveAt(drive).VolumeLabel(drive);
+}
+
+std::string HostFolder::VolumeLabel(char drive) {
     std::string root = DriveRoot(drive);
     if (root.empty()) return "";
     std::string bytes;

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -13,11 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The drive of a disk set or a FAT drive, else nullptr.
-const Drive* DiskDrive(char drive, char& letter) {
-    letter = drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : State().current;
-    const Drive* d = DriveNamed(letter);
-    return d && d->mapped && (d->fat != FatKind::kNone || !d->pattern.empty()) ? d : nullptr;
+// The letter of the drive (0: the current drive), upper case.
+char LetterOf(char drive) {
+    return drive ? static_cast<char>(std::toupper(static_cast<unsigned char>(drive))) : State().current;
 }
 
 // The entries of a disk-set directory; the bookkeeping files (attributes, label) hold no data
@@ -35,19 +33,30 @@ std::vector<fs::path> Entries(const std::string& root, bool bookkeeping_too, std
 }  // namespace
 
 bool DiskHoldsFiles(char drive) {
-    char letter = 0;
-    const Drive* d = DiskDrive(drive, letter);
-    if (!d) return false;
-    if (d->fat != FatKind::kNone) return FatDiskHoldsFiles(letter);
+    const char letter = LetterOf(drive);
+    return DriveAt(letter).DiskHoldsFiles(letter);
+}
+
+bool EmptyDisk(char drive) {
+    const char letter = LetterOf(drive);
+    return DriveAt(letter).EmptyDisk(letter);
+}
+
+// A host folder is no disk to change.
+bool HostFolder::DiskHoldsFiles(char /*letter*/) {
+    return false;
+}
+
+bool HostFolder::EmptyDisk(char /*letter*/) {
+    return true;
+}
+
+bool DiskSet::DiskHoldsFiles(char letter) {
     std::error_code ec;
     return !Entries(DriveRoot(letter), false, ec).empty();
 }
 
-bool EmptyDisk(char drive) {
-    char letter = 0;
-    const Drive* d = DiskDrive(drive, letter);
-    if (!d) return true;
-    if (d->fat != FatKind::kNone) return FatFormatAgain(letter);
+bool DiskSet::EmptyDisk(char letter) {
     std::error_code ec;
     // remove_all takes a symbolic link away, not what it points to.
     for (const fs::path& p : Entries(DriveRoot(letter), true, ec))

@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
@@ -37,11 +38,10 @@ std::string OnMountedDrive(const std::string& host, const std::string& mount_dir
 }  // namespace
 
 bool IsMzFile(const std::string& host_path) {
-    int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    const UniqueFd fd(::open(host_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) return false;
     char sig[2] = {0, 0};
-    ssize_t n = ::read(fd, sig, 2);
-    ::close(fd);
+    const ssize_t n = ::read(fd.Get(), sig, 2);
     return n == 2 && sig[0] == 'M' && sig[1] == 'Z';
 }
 

@@ -16,7 +16,10 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/file_stream.h"
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -34,12 +37,9 @@ Run Mtools(const std::vector<std::string>& args) {
     Run r;
     int out_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0) return r;
+    UniqueFd from_child(out_pipe[0]), to_child(out_pipe[1]);
     std::FILE* err_file = std::tmpfile();
-    if (!err_file) {
-        ::close(out_pipe[0]);
-        ::close(out_pipe[1]);
-        return r;
-    }
+    if (!err_file) return r;
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -58,11 +58,11 @@ Run Mtools(const std::vector<std::string>& args) {
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
-    ::close(out_pipe[1]);
+    to_child.Reset();
     if (pid > 0) {
         char buf[65536];
         for (;;) {
-            ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
+            ssize_t n = ::read(from_child.Get(), buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             r.out.append(buf, static_cast<std::size_t>(n));
@@ -72,7 +72,7 @@ Run Mtools(const std::vector<std::string>& args) {
         }
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
     }
-    ::close(out_pipe[0]);
+    from_child.Reset();
     std::rewind(err_file);
     char buf[4096];
     std::size_t n;
@@ -308,12 +308,12 @@ int WriteInner(const FatLoc& loc, const std::string& bytes) {
     std::string tmpl = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/fatdisk.XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
     std::size_t done = 0;
     int err = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             err = ErrorFromErrno(errno);
@@ -321,7 +321,7 @@ int WriteInner(const FatLoc& loc, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    fd.Reset();
     if (!err) err = PutHost(loc, name.data(), static_cast<long long>(bytes.size()), false);
     ::unlink(name.data());
     return err;
@@ -344,10 +344,6 @@ bool IsFatDrive(char letter) {
     return d && d->mapped && d->fat != FatKind::kNone;
 }
 
-bool OnFatDrive(const std::string& dos_path) {
-    return IsFatDrive(DriveLetterOf(dos_path));
-}
-
 std::string FatToolsProblem() {
     std::string found;
     for (const char* tool : {"mcopy", "mdir", "mformat", "mmd", "mlabel", "minfo", "mdel"})
@@ -363,19 +359,44 @@ void WarnMissingFatTools() {
         }
 }
 
-bool FatFileExists(const std::string& dos_path) {
+bool FatDisk::FileExists(const std::string& dos_path) {
     FatLoc loc;
     DirEntry e;
     return Locate(dos_path, loc) == 0 && Stat(loc, e) == 0 && !e.is_dir;
 }
 
-bool FatDirExists(const std::string& dos_path) {
+bool FatDisk::DirExists(const std::string& dos_path) {
     FatLoc loc;
     DirEntry e;
     return Locate(dos_path, loc) == 0 && Stat(loc, e) == 0 && e.is_dir;
 }
 
-bool FatProbeFile(const std::string& dos_path) {
+// A FAT disk holds no FIFOs or devices: every file is a regular one.
+bool FatDisk::IsRegularFile(const std::string& dos_path) {
+    return FileExists(dos_path);
+}
+
+// The file is examined through the tools; it has no host path, so the steps on the FileRef go
+// through the DOS path again.
+FileRef FatDisk::LookUpFile(const std::string& dos_path, bool with_attributes) {
+    FileRef f;
+    f.dos_path = dos_path;
+    f.exists = FileExists(dos_path);
+    if (f.exists) f.length = FileLength(dos_path);
+    if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
+    return f;
+}
+
+// The file is read whole at the open and handed out in pieces from memory.
+bool FatDisk::OpenStream(const std::string& dos_path, FileStream& s) {
+    if (!ReadFile(dos_path, s.fat_bytes)) return false;
+    s.fat_pos = 0;
+    s.length = static_cast<long long>(s.fat_bytes.size());
+    s.open = true;
+    return true;
+}
+
+bool FatDisk::ProbeFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
@@ -383,7 +404,7 @@ bool FatProbeFile(const std::string& dos_path) {
     });
 }
 
-long long FatFileLength(const std::string& dos_path) {
+long long FatDisk::FileLength(const std::string& dos_path) {
     long long size = -1;
     bool ok = Reported(dos_path, [&size](const FatLoc& loc) {
         DirEntry e;
@@ -395,15 +416,15 @@ long long FatFileLength(const std::string& dos_path) {
     return ok ? size : -1;
 }
 
-bool FatReadFile(const std::string& dos_path, std::string& bytes) {
+bool FatDisk::ReadFile(const std::string& dos_path, std::string& bytes) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) { return ReadInner(loc, bytes); });
 }
 
-bool FatWriteFile(const std::string& dos_path, const std::string& bytes) {
+bool FatDisk::WriteFile(const std::string& dos_path, const std::string& bytes, bool /*flush*/) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) { return WriteInner(loc, bytes); });
 }
 
-bool FatAppendFile(const std::string& dos_path, const std::string& bytes) {
+bool FatDisk::AppendFile(const std::string& dos_path, const std::string& bytes) {
     return Reported(dos_path, [&bytes](const FatLoc& loc) {
         std::string old;
         int err = ReadInner(loc, old);
@@ -412,7 +433,7 @@ bool FatAppendFile(const std::string& dos_path, const std::string& bytes) {
     });
 }
 
-bool FatDeleteFile(const std::string& dos_path) {
+bool FatDisk::DeleteFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         if (int err = Stat(loc, e)) return err;
@@ -421,7 +442,7 @@ bool FatDeleteFile(const std::string& dos_path) {
     });
 }
 
-bool FatMakeDir(const std::string& dos_path) {
+bool FatDisk::MakeDir(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
@@ -431,7 +452,7 @@ bool FatMakeDir(const std::string& dos_path) {
     });
 }
 
-bool FatReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
+bool FatDisk::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
         Fail(63);
@@ -446,7 +467,7 @@ bool FatReadAt(const std::string& dos_path, long long pos, long long count, std:
     });
 }
 
-bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
+bool FatDisk::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
         Fail(63);
         return false;
@@ -462,7 +483,7 @@ bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& b
     });
 }
 
-long long FatDiskFree(char letter) {
+long long FatDisk::DiskFree(char letter) {
     long long free = -1;
     bool ok = Reported(std::string(1, letter) + ":\\", [&free](const FatLoc& loc) {
         std::vector<DirEntry> unused;
@@ -472,7 +493,7 @@ long long FatDiskFree(char letter) {
     return ok ? free : -1;
 }
 
-long long FatAllocationUnit(char letter) {
+long long FatDisk::NewDirectoryCost(char letter) {
     long long unit = 1;
     Reported(std::string(1, letter) + ":\\", [&unit](const FatLoc& loc) {
         unit = ClusterBytes(loc);
@@ -481,7 +502,7 @@ long long FatAllocationUnit(char letter) {
     return unit;
 }
 
-std::string FatVolumeLabel(char letter) {
+std::string FatDisk::VolumeLabel(char letter) {
     FatLoc loc;
     if (Locate(std::string(1, letter) + ":\\", loc) != 0) return "";
     Run r = Mtools({"mlabel", "-s", "-i", loc.image, "::"});
@@ -493,14 +514,14 @@ std::string FatVolumeLabel(char letter) {
     return cp437::FromUtf8(label.substr(0, 11));
 }
 
-bool FatDiskHoldsFiles(char letter) {
+bool FatDisk::DiskHoldsFiles(char letter) {
     FatLoc loc;
     std::vector<DirEntry> entries;
     return Locate(std::string(1, letter) + ":\\", loc) == 0 && ListInner(loc, "/", true, entries) == 0 &&
            !entries.empty();
 }
 
-bool FatFormatAgain(char letter) {
+bool FatDisk::EmptyDisk(char letter) {
     return Reported(std::string(1, letter) + ":\\", [letter](const FatLoc& loc) {
         // Without a size mformat keeps the geometry the disk's boot sector gives (a device).
         const Drive& d = State().drives[letter - 'A'];
@@ -511,14 +532,7 @@ bool FatFormatAgain(char letter) {
     });
 }
 
-std::vector<DirEntry> FatListDir(const std::string& dos_pattern) {
-    std::vector<DirEntry> out;
-    std::string dir;
-    if (FatList(dos_pattern, out, dir) != 0) out.clear();
-    return out;
-}
-
-int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string& dir_dos) {
+int FatDisk::List(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string* dir_dos) {
     out.clear();
     std::string dir, name;
     SplitListPattern(dos_pattern, dir, name);
@@ -530,15 +544,29 @@ int FatList(const std::string& dos_pattern, std::vector<DirEntry>& out, std::str
     if (int err = ListInner(loc, loc.inner, false, all)) return err;
     for (auto& e : all)
         if (WildMatch(name, e.name)) out.push_back(e);
-    dir_dos = std::string(1, loc.letter) + ":";
+    if (!dir_dos) return 0;
     std::string inner = cp437::FromUtf8(loc.inner);
     for (char& c : inner)
         if (c == '/') c = '\\';
-    dir_dos += inner;
+    *dir_dos = std::string(1, loc.letter) + ":" + inner;
     return 0;
 }
 
-int FatCopyIn(const std::string& host_file, const std::string& dos_target, bool verify) {
+// A FAT disk holds 8.3 names only.
+std::vector<UnlistedFile> FatDisk::UnlistedFiles(const std::string& /*dos_pattern*/) {
+    return {};
+}
+
+std::string FatDisk::ToolsProblem() {
+    return FatToolsProblem();
+}
+
+// The label's own tools find out whether the disk can be reached.
+int FatDisk::RootReady(char /*letter*/) {
+    return 0;
+}
+
+int FatDisk::CopyIn(const std::string& host_file, const std::string& dos_target, bool verify) {
     FatLoc loc;
     if (int err = Locate(dos_target, loc)) return err;
     struct stat sb;
@@ -551,7 +579,7 @@ int FatCopyIn(const std::string& host_file, const std::string& dos_target, bool 
     return 0;
 }
 
-int FatMakeDirs(const std::string& dos_dir) {
+int FatDisk::MakeDirs(const std::string& dos_dir) {
     FatLoc loc;
     if (int err = Locate(dos_dir, loc)) return err;
     std::string inner = loc.inner;
@@ -574,13 +602,13 @@ int FatMakeDirs(const std::string& dos_dir) {
     return 0;
 }
 
-int FatSetLabel(char letter, const std::string& label) {
+int FatDisk::SetLabel(char letter, const std::string& label) {
     FatLoc loc;
     if (int err = Locate(std::string(1, letter) + ":\\", loc)) return err;
     return ErrorOf(Mtools({"mlabel", "-i", loc.image, "::" + cp437::ToUtf8(label)}));
 }
 
-int FatChangeDir(const std::string& dos_dir) {
+int FatDisk::ChangeDir(const std::string& dos_dir) {
     FatLoc loc;
     if (int err = Locate(dos_dir, loc)) return err;
     DirEntry e;

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -19,31 +20,28 @@ FileStream::~FileStream() {
 
 bool OpenStream(const std::string& dos_path, FileStream& s) {
     CloseStream(s);
-    if (OnFatDrive(dos_path)) {
-        if (!FatReadFile(dos_path, s.fat_bytes)) return false;
-        s.fat_pos = 0;
-        s.length = static_cast<long long>(s.fat_bytes.size());
-        s.open = true;
-        return true;
-    }
+    return DriveOf(dos_path).OpenStream(dos_path, s);
+}
+
+bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
     std::string host;
     if (int err = Resolve(dos_path, host)) {
         Fail(err);
         return false;
     }
-    int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
     struct stat sb {};
-    if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        int err = S_ISDIR(sb.st_mode) ? 75 : ErrorFromErrno(errno);
-        ::close(fd);
+    if (::fstat(fd.Get(), &sb) != 0 || S_ISDIR(sb.st_mode)) {
+        int err = S_ISDIR(sb.st_mode) ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
+        fd.Reset();
         Fail(err);
         return false;
     }
-    s.fd = fd;
+    s.fd = std::move(fd);
     s.length = sb.st_size;
     s.open = true;
     return true;
@@ -52,7 +50,7 @@ bool OpenStream(const std::string& dos_path, FileStream& s) {
 bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
     piece.clear();
     if (!s.open) return true;
-    if (s.fd < 0) {
+    if (!s.fd.IsOpen()) {
         std::size_t n = std::min(count, s.fat_bytes.size() - s.fat_pos);
         piece.assign(s.fat_bytes, s.fat_pos, n);
         s.fat_pos += n;
@@ -61,7 +59,7 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
     piece.resize(count);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t n = ::read(s.fd, piece.data() + done, count - done);
+        ssize_t n = ::read(s.fd.Get(), piece.data() + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = ErrorFromErrno(errno);
@@ -77,8 +75,7 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
 }
 
 void CloseStream(FileStream& s) {
-    if (s.fd >= 0) ::close(s.fd);
-    s.fd = -1;
+    s.fd.Reset();
     s.fat_bytes.clear();
     s.fat_bytes.shrink_to_fit();
     s.fat_pos = 0;

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/dos/unique_fd.h"
+
 namespace dos {
 
 struct FileStream {
-    int fd = -1;            // the host file while it is open
+    UniqueFd fd;            // the host file while it is open
     std::string fat_bytes;  // a file on a FAT drive (a floppy), read whole at open
     std::size_t fat_pos = 0;
     bool open = false;

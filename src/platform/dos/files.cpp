@@ -13,26 +13,27 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
-int OpenRegular(const std::string& host, int& fd, bool directories) {
+int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
-    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return ErrorFromErrno(errno);
+    const int opened = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (opened < 0) return ErrorFromErrno(errno);
+    fd.Reset(opened);
     struct stat sb {};
-    int err = ::fstat(fd, &sb) != 0 ? ErrorFromErrno(errno) : 0;
+    int err = ::fstat(fd.Get(), &sb) != 0 ? ErrorFromErrno(errno) : 0;
     if (!err && S_ISDIR(sb.st_mode) && !directories) err = 75;
     // A FIFO, a device or a socket is no data: it may never end (/dev/zero) or never come.
     if (!err && !S_ISDIR(sb.st_mode) && !S_ISREG(sb.st_mode)) err = kNotAFile;
-    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = ErrorFromErrno(errno);
-    if (err) {
-        ::close(fd);
-        fd = -1;
-    }
+    if (!err && ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
+        err = ErrorFromErrno(errno);
+    if (err) fd.Reset();
     return err;
 }
 
@@ -109,11 +110,8 @@ int FinishWrite(const std::string& dir, bool flush, bool batch) {
         return 0;
     }
     if (!flush) return 0;
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    const UniqueFd dfd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dfd.IsOpen()) ::fsync(dfd.Get());
     return 0;
 }
 
@@ -143,17 +141,16 @@ void FailOn(const std::string& dos_path, int dos_error) {
     State().error_file.clear();
 }
 
-// Resolves a DOS path and opens the file for reading: the descriptor, or -1 after the error
+// Resolves a DOS path and opens the file for reading: the descriptor, or none after the error
 // went to the error sink.
-int OpenForReading(const std::string& dos_path, std::string& host) {
-    if (ResolveOrFail(dos_path, host)) return -1;
-    int fd = -1;
+UniqueFd OpenForReading(const std::string& dos_path, std::string& host) {
+    UniqueFd fd;
+    if (ResolveOrFail(dos_path, host)) return fd;
     if (int err = OpenRegular(host, fd, true)) {
         if (err == kNotAFile)
             FailOn(dos_path, err);
         else
             Fail(err);
-        return -1;
     }
     return fd;
 }
@@ -217,13 +214,13 @@ long long HostUsed(const std::string& dir) {
 }
 
 int HostRead(const std::string& host, std::string& bytes) {
-    int fd = -1;
+    UniqueFd fd;
     if (int err = OpenRegular(host, fd, false)) {
         bytes.clear();
         return err;
     }
     struct stat sb {};
-    ::fstat(fd, &sb);
+    ::fstat(fd.Get(), &sb);
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
@@ -233,11 +230,10 @@ int HostRead(const std::string& host, std::string& bytes) {
         bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
         for (;;) {
             if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
-            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                int err = ErrorFromErrno(errno);
-                ::close(fd);
+                const int err = ErrorFromErrno(errno);
                 bytes.clear();
                 return err;
             }
@@ -245,12 +241,10 @@ int HostRead(const std::string& host, std::string& bytes) {
             done += static_cast<std::size_t>(n);
         }
     } catch (const std::bad_alloc&) {
-        ::close(fd);
         std::string().swap(bytes);
         return ErrorFromErrno(ENOMEM);
     }
     bytes.resize(done);
-    ::close(fd);
     return 0;
 }
 
@@ -280,21 +274,19 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
 // rewrite renews it (so its archive attribute shows the write). A write that changes nothing
 // (the settings saved at every start) so needs no new file, no flush and no rename.
 bool KeptUnchanged(const std::string& host, const std::string& bytes) {
-    int fd = -1;
+    UniqueFd fd;
     if (OpenRegular(host, fd, false) != 0) return false;
     struct stat sb;
-    bool same =
-        ::fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && static_cast<std::size_t>(sb.st_size) == bytes.size();
+    bool same = ::fstat(fd.Get(), &sb) == 0 && S_ISREG(sb.st_mode) &&
+                static_cast<std::size_t>(sb.st_size) == bytes.size();
     char buffer[65536];
     for (std::size_t done = 0; same && done < bytes.size();) {
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, bytes.size() - done));
+        const ssize_t n = ::read(fd.Get(), buffer, std::min(sizeof buffer, bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         same = n > 0 && std::memcmp(buffer, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
         if (same) done += static_cast<std::size_t>(n);
     }
-    same = same && ::futimens(fd, nullptr) == 0;
-    ::close(fd);
-    return same;
+    return same && ::futimens(fd.Get(), nullptr) == 0;
 }
 
 // Writes the bytes into a file just made and closes it; owner (when given) sets its owner and
@@ -302,18 +294,18 @@ bool KeptUnchanged(const std::string& host, const std::string& bytes) {
 // Outside a batch it is flushed now (when the plan asks for it); in a batch its bytes go to the
 // disk at once, on the writeback thread, while the next files are made, so that the batch's one
 // flush at its end finds little left to write.
-int FillAndClose(int fd, const PreparedWrite& plan, const std::string& bytes, bool faults, int mode,
+int FillAndClose(UniqueFd fd, const PreparedWrite& plan, const std::string& bytes, bool faults, int mode,
                  const struct stat* owner = nullptr) {
-    int err = WriteAll(fd, bytes, plan.host, -1, faults);
+    int err = WriteAll(fd.Get(), bytes, plan.host, -1, faults);
     struct stat made;
-    if (!err && owner && ::fstat(fd, &made) == 0 &&
+    if (!err && owner && ::fstat(fd.Get(), &made) == 0 &&
         (made.st_uid != owner->st_uid || made.st_gid != owner->st_gid) &&
-        ::fchown(fd, owner->st_uid, owner->st_gid) != 0)
+        ::fchown(fd.Get(), owner->st_uid, owner->st_gid) != 0)
         err = ErrorFromErrno(errno);
-    if (!err && mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
-    if (!err && plan.flush && !plan.batch && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd, plan.host);
-    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (!err && mode >= 0 && ::fchmod(fd.Get(), static_cast<mode_t>(mode)) != 0) err = ErrorFromErrno(errno);
+    if (!err && plan.flush && !plan.batch && ::fsync(fd.Get()) != 0) err = ErrorFromErrno(errno);
+    if (!err && plan.batch && !bytes.empty()) QueueWriteback(fd.Get(), plan.host);
+    if (!fd.Close() && !err) err = ErrorFromErrno(errno);
     return err;
 }
 
@@ -333,9 +325,9 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         // No old file to keep: the new one is written in place, and removed again when the
         // write fails, so no part of it stays behind. A name that appeared meanwhile (EEXIST)
         // takes the way through a file beside it.
-        const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            const int err = FillAndClose(fd, plan, bytes, faults, -1);
+        UniqueFd fd(::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.IsOpen()) {
+            const int err = FillAndClose(std::move(fd), plan, bytes, faults, -1);
             if (err) ::unlink(host.c_str());
             return err;
         }
@@ -349,9 +341,10 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
     struct stat old;
     if (keep_owner && ::stat(host.c_str(), &old) != 0) return ErrorFromErrno(errno);
     std::string name;
-    int fd = MakeTempFile(host, name);
-    if (fd < 0) return ErrorFromErrno(errno);
-    int err = FillAndClose(fd, plan, bytes, faults, static_cast<int>(plan.mode), keep_owner ? &old : nullptr);
+    UniqueFd fd(MakeTempFile(host, name));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
+    int err = FillAndClose(std::move(fd), plan, bytes, faults, static_cast<int>(plan.mode),
+                           keep_owner ? &old : nullptr);
     if (!err && ::rename(name.c_str(), host.c_str()) != 0) err = ErrorFromErrno(errno);
     if (err) ::unlink(name.c_str());
     DropTempHost(name);
@@ -412,12 +405,12 @@ void CompleteWrite(const PreparedWrite& plan) {
 
 int HostWritePlain(const std::string& host, const std::string& bytes) {
     std::string tmp;
-    int fd = MakeTempFile(host, tmp);
-    if (fd < 0) return ErrorFromErrno(errno);
-    bool ok =
-        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    UniqueFd fd(MakeTempFile(host, tmp));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
+    bool ok = ::write(fd.Get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fsync(fd.Get()) == 0;
     int e = errno;
-    ::close(fd);
+    fd.Reset();
     if (ok && ::rename(tmp.c_str(), host.c_str()) != 0) {
         ok = false;
         e = errno;
@@ -430,16 +423,16 @@ int HostWritePlain(const std::string& host, const std::string& bytes) {
 }
 
 int HostWriteFlushed(const std::string& host, const std::string& bytes) {
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return ErrorFromErrno(errno);
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    UniqueFd fd(::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
+    const ssize_t n = ::write(fd.Get(), bytes.data(), bytes.size());
     bool ok = n == static_cast<ssize_t>(bytes.size());
     int e = n < 0 ? errno : ENOSPC;  // a short write: the disk is full
-    if (ok && ::fdatasync(fd) != 0) {
+    if (ok && ::fdatasync(fd.Get()) != 0) {
         ok = false;
         e = errno;
     }
-    if (::close(fd) != 0 && ok) {
+    if (!fd.Close() && ok) {
         ok = false;
         e = errno;
     }
@@ -451,34 +444,46 @@ int HostWriteFlushed(const std::string& host, const std::string& bytes) {
 }
 
 bool FileExists(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    return DriveOf(dos_path).FileExists(dos_path);
+}
+
+bool HostFolder::FileExists(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && !S_ISDIR(sb.st_mode);
 }
 
 bool DirExists(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatDirExists(dos_path);
+    return DriveOf(dos_path).DirExists(dos_path);
+}
+
+bool HostFolder::DirExists(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && S_ISDIR(sb.st_mode);
 }
 
 bool IsRegularFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileExists(dos_path);
+    return DriveOf(dos_path).IsRegularFile(dos_path);
+}
+
+bool HostFolder::IsRegularFile(const std::string& dos_path) {
     std::string host;
     struct stat sb;
     return StatDosPath(dos_path, host, sb) && S_ISREG(sb.st_mode);
 }
 
 bool ProbeFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatProbeFile(dos_path);
+    return DriveOf(dos_path).ProbeFile(dos_path);
+}
+
+bool HostFolder::ProbeFile(const std::string& dos_path) {
     std::string host;
-    int fd = OpenForReading(dos_path, host);
-    if (fd < 0) return false;
+    UniqueFd fd = OpenForReading(dos_path, host);
+    if (!fd.IsOpen()) return false;
     struct stat sb;
-    bool dir = ::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
-    ::close(fd);
+    const bool dir = ::fstat(fd.Get(), &sb) == 0 && S_ISDIR(sb.st_mode);
+    fd.Reset();
     if (dir) {
         Fail(75);
         return false;
@@ -487,7 +492,10 @@ bool ProbeFile(const std::string& dos_path) {
 }
 
 long long FileLength(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatFileLength(dos_path);
+    return DriveOf(dos_path).FileLength(dos_path);
+}
+
+long long HostFolder::FileLength(const std::string& dos_path) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return -1;
     struct stat sb;
@@ -526,7 +534,10 @@ bool ReadSucceeded(const std::string& dos_path, int err) {
 }  // namespace
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatReadFile(dos_path, bytes);
+    return DriveOf(dos_path).ReadFile(dos_path, bytes);
+}
+
+bool HostFolder::ReadFile(const std::string& dos_path, std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) {
         bytes.clear();
@@ -536,21 +547,22 @@ bool ReadFile(const std::string& dos_path, std::string& bytes) {
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
+    return DriveOf(dos_path).WriteFile(dos_path, bytes, true);
+}
+
+bool HostFolder::WriteFile(const std::string& dos_path, const std::string& bytes, bool flush) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
-    return Succeeded(HostWriteAtomic(host, bytes));
+    return Succeeded(HostWriteAtomic(host, bytes, flush));
 }
 
 FileRef LookUpFile(const std::string& dos_path, bool with_attributes) {
+    return DriveOf(dos_path).LookUpFile(dos_path, with_attributes);
+}
+
+FileRef HostFolder::LookUpFile(const std::string& dos_path, bool with_attributes) {
     FileRef f;
     f.dos_path = dos_path;
-    if (OnFatDrive(dos_path)) {
-        f.exists = FatFileExists(dos_path);
-        if (f.exists) f.length = FatFileLength(dos_path);
-        if (f.exists && with_attributes) GetAttributes(dos_path, f.attributes);
-        return f;
-    }
     struct stat sb;
     if (!StatDosPath(dos_path, f.host, sb) || S_ISDIR(sb.st_mode)) return f;  // host "": unresolved
     f.exists = true;
@@ -574,26 +586,18 @@ int ReadFileSilently(const FileRef& file, std::string& bytes) {
 int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
                      const std::function<bool(std::string_view)>& take, long long* length) {
     if (file.host.empty()) return -1;
-    const int fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    const UniqueFd fd(::open(file.host.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) return ErrorFromErrno(errno);
     struct stat sb {};
-    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
-        ::close(fd);
-        return 75;
-    }
+    if (::fstat(fd.Get(), &sb) == 0 && S_ISDIR(sb.st_mode)) return Number(DosError::PathFileAccessError);
     if (length) *length = sb.st_size;
     if (buffer.size() < piece) buffer.resize(piece);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), piece);
+        const ssize_t n = ::read(fd.Get(), buffer.data(), piece);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int err = ErrorFromErrno(errno);
-            ::close(fd);
-            return err;
-        }
+        if (n < 0) return ErrorFromErrno(errno);
         if (n == 0 || !take(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
     }
-    ::close(fd);
     return 0;
 }
 
@@ -603,14 +607,14 @@ bool WriteFile(const FileRef& file, const std::string& bytes) {
 }
 
 bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteFile(dos_path, bytes);
-    std::string host;
-    if (ResolveOrFail(dos_path, host)) return false;
-    return Succeeded(HostWriteAtomic(host, bytes, false));
+    return DriveOf(dos_path).WriteFile(dos_path, bytes, false);
 }
 
 bool AppendFile(const std::string& dos_path, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatAppendFile(dos_path, bytes);
+    return DriveOf(dos_path).AppendFile(dos_path, bytes);
+}
+
+bool HostFolder::AppendFile(const std::string& dos_path, const std::string& bytes) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     host = RealTarget(host);
@@ -622,18 +626,18 @@ bool AppendFile(const std::string& dos_path, const std::string& bytes) {
         Fail(err);
         return false;
     }
-    int fd = ::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    UniqueFd fd(::open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (!fd.IsOpen()) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
     if (!exists) NoteHostChange(host);
-    err = WriteAll(fd, bytes, host);
+    err = WriteAll(fd.Get(), bytes, host);
     if (err) {  // a write failing part-way leaves the file as it was before
-        int kept = ::ftruncate(fd, exists ? sb.st_size : 0);
+        int kept = ::ftruncate(fd.Get(), exists ? sb.st_size : 0);
         (void)kept;
     }
-    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (!fd.Close() && !err) err = ErrorFromErrno(errno);
     if (err) {
         Fail(err);
         return false;
@@ -646,7 +650,10 @@ bool CreateEmpty(const std::string& dos_path) {
 }
 
 bool DeleteFile(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatDeleteFile(dos_path);
+    return DriveOf(dos_path).DeleteFile(dos_path);
+}
+
+bool HostFolder::DeleteFile(const std::string& dos_path) {
     std::string host;
     if (ResolveOrFail(dos_path, host)) return false;
     struct stat sb;
@@ -710,28 +717,35 @@ int HostMakeDir(const std::string& dos_path) {
 }
 
 bool MakeDir(const std::string& dos_path) {
-    if (OnFatDrive(dos_path)) return FatMakeDir(dos_path);
+    return DriveOf(dos_path).MakeDir(dos_path);
+}
+
+bool HostFolder::MakeDir(const std::string& dos_path) {
     return Succeeded(HostMakeDir(dos_path));
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatReadAt(dos_path, pos, count, bytes);
+    return DriveOf(dos_path).ReadAt(dos_path, pos, count, bytes);
+}
+
+bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
         Fail(63);
         return false;
     }
     std::string host;
-    int fd = OpenForReading(dos_path, host);
-    if (fd < 0) return false;
+    UniqueFd fd = OpenForReading(dos_path, host);
+    if (!fd.IsOpen()) return false;
     bytes.resize(static_cast<std::size_t>(count));
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(pos - 1 + done));
+        ssize_t n =
+            ::pread(fd.Get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(pos - 1 + done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = ErrorFromErrno(errno);
-            ::close(fd);
+            fd.Reset();
             bytes.clear();
             Fail(err);
             return false;
@@ -740,12 +754,14 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-    ::close(fd);
     return true;
 }
 
 bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
-    if (OnFatDrive(dos_path)) return FatWriteAt(dos_path, pos, bytes);
+    return DriveOf(dos_path).WriteAt(dos_path, pos, bytes);
+}
+
+bool HostFolder::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
         Fail(63);
         return false;
@@ -764,28 +780,28 @@ bool WriteAt(const std::string& dos_path, long long pos, const std::string& byte
         Fail(err);
         return false;
     }
-    int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && errno == ETXTBSY) {
+    UniqueFd fd(::open(host.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd.IsOpen() && errno == ETXTBSY) {
         err = PatchBeside(host, pos, bytes);
         if (err) Fail(err);
         return err == 0;
     }
-    if (fd < 0) {
+    if (!fd.IsOpen()) {
         Fail(ErrorFromErrno(errno));
         return false;
     }
     // The bytes written over are kept, so that a write failing part-way can put them back.
     std::string old(bytes.size(), '\0');
-    ssize_t had = ::pread(fd, old.data(), old.size(), static_cast<off_t>(pos - 1));
+    ssize_t had = ::pread(fd.Get(), old.data(), old.size(), static_cast<off_t>(pos - 1));
     old.resize(had > 0 ? static_cast<std::size_t>(had) : 0);
-    err = WriteAll(fd, bytes, host, static_cast<off_t>(pos - 1));
+    err = WriteAll(fd.Get(), bytes, host, static_cast<off_t>(pos - 1));
     if (err) {
-        WriteAll(fd, old, "", static_cast<off_t>(pos - 1));
-        int kept = ::ftruncate(fd, sb.st_size);  // a tail past the old end goes again
+        WriteAll(fd.Get(), old, "", static_cast<off_t>(pos - 1));
+        int kept = ::ftruncate(fd.Get(), sb.st_size);  // a tail past the old end goes again
         (void)kept;
     }
-    if (!err && ::fsync(fd) != 0) err = ErrorFromErrno(errno);
-    if (::close(fd) != 0 && !err) err = ErrorFromErrno(errno);
+    if (!err && ::fsync(fd.Get()) != 0) err = ErrorFromErrno(errno);
+    if (!fd.Close() && !err) err = ErrorFromErrno(errno);
     if (err) {
         Fail(err);
         return false;

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "platform/dos/fat_drive.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -107,20 +107,30 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
 }
 
 std::vector<UnlistedFile> UnlistedFiles(const std::string& dos_pattern) {
+    return DriveOf(dos_pattern).UnlistedFiles(dos_pattern);
+}
+
+std::vector<UnlistedFile> HostFolder::UnlistedFiles(const std::string& dos_pattern) {
     std::vector<UnlistedFile> unlisted;
-    if (OnFatDrive(dos_pattern)) return unlisted;  // a FAT disk holds 8.3 names only
     std::vector<HostEntry> hosts;
     ListHost(dos_pattern, hosts, nullptr, &unlisted);
     return unlisted;
 }
 
 std::vector<DirEntry> ListDir(const std::string& dos_pattern) {
-    if (OnFatDrive(dos_pattern)) return FatListDir(dos_pattern);
-    std::vector<HostEntry> hosts;
     std::vector<DirEntry> out;
-    if (ListHost(dos_pattern, hosts, nullptr) != 0) return out;
-    for (auto& h : hosts) out.push_back(h.entry);
+    if (DriveOf(dos_pattern).List(dos_pattern, out, nullptr) != 0) out.clear();
     return out;
+}
+
+int HostFolder::List(const std::string& dos_pattern, std::vector<DirEntry>& out, std::string* dir_dos) {
+    std::vector<HostEntry> hosts;
+    std::string dir_host;
+    const int err = ListHost(dos_pattern, hosts, dir_dos ? &dir_host : nullptr);
+    out.clear();
+    for (auto& h : hosts) out.push_back(h.entry);
+    if (dir_dos) *dir_dos = err ? "" : DosPathFromHost(dir_host);
+    return err;
 }
 
 }  // namespace dos

@@ -15,6 +15,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
@@ -671,7 +672,12 @@ long long NewDirectoryCost(char drive) {
     const char l = drive ? drive : State().current;
     const Drive* d = DriveNamed(l);
     if (!d || !d->mapped) return 0;
-    return d->fat != FatKind::kNone ? FatAllocationUnit(l) : 0;
+    return DriveAt(l).NewDirectoryCost(l);
+}
+
+// A new directory on the host takes no space that a DOS program would count.
+long long HostFolder::NewDirectoryCost(char /*letter*/) {
+    return 0;
 }
 
 long long DiskFree(char drive) {
@@ -681,20 +687,29 @@ long long DiskFree(char drive) {
         Fail(71);
         return -1;
     }
-    if (d->fat != FatKind::kNone) return FatDiskFree(l);
-    std::string root = DriveRoot(l);
-    if (!d->pattern.empty()) return std::max(0LL, d->capacity - HostUsed(root));
+    return DriveAt(l).DiskFree(l);
+}
+
+long long HostFolder::DiskFree(char letter) {
     struct statvfs sv;
-    if (::statvfs(root.c_str(), &sv) != 0) {
+    if (::statvfs(DriveRoot(letter).c_str(), &sv) != 0) {
         Fail(71);
         return -1;
     }
     return static_cast<long long>(sv.f_bavail) * static_cast<long long>(sv.f_frsize);
 }
 
+// What the disk's capacity leaves beside the files on it.
+long long DiskSet::DiskFree(char letter) {
+    return std::max(0LL, DriveNamed(letter)->capacity - HostUsed(DriveRoot(letter)));
+}
+
 // Changes the current directory of a drive (CD); dos_dir may carry a drive letter.
 int ChangeDir(const std::string& dos_dir) {
-    if (OnFatDrive(dos_dir)) return FatChangeDir(dos_dir);
+    return DriveOf(dos_dir).ChangeDir(dos_dir);
+}
+
+int HostFolder::ChangeDir(const std::string& dos_dir) {
     std::string host;
     if (int err = Resolve(dos_dir, host)) return err;
     if (!IsDir(host)) return 76;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "platform/dos/command_line.h"
 #include "platform/dos/state.h"
@@ -77,9 +78,7 @@ void EndCommand(bool kill) {
 
 void ClosePort() {
     auto& st = State();
-    if (st.printer_fd < 0) return;
-    ::close(st.printer_fd);
-    st.printer_fd = -1;
+    st.printer_fd.Reset();
 }
 
 void RestorePipeSignal() {
@@ -96,7 +95,7 @@ void MapPrinter(int port, const std::string& value) {
 
 bool PrinterOpen(int port) {
     auto& st = State();
-    if (st.printer_fd >= 0) PrinterClose();
+    if (st.printer_fd.IsOpen()) PrinterClose();
     if (port < 1 || port > 3 || st.printers[port].empty()) {
         Fail(68);
         return false;
@@ -116,7 +115,7 @@ bool PrinterOpen(int port) {
             Fail(err);
             return false;
         }
-        st.printer_fd = fd;
+        st.printer_fd.Reset(fd);
         Progress();
         return true;
     }
@@ -152,16 +151,16 @@ bool PrinterOpen(int port) {
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
-    ::close(fds[0]);
+    UniqueFd command_end(fds[0]), port_end(fds[1]);
+    command_end.Reset();  // the command's end of the pipe is the child's alone
     if (pid < 0) {
-        ::close(fds[1]);
         RestorePipeSignal();
         Fail(68);
         return false;
     }
     // The command may stop reading: writes must not block the program (see PrinterSend).
-    ::fcntl(fds[1], F_SETFL, ::fcntl(fds[1], F_GETFL) | O_NONBLOCK);
-    st.printer_fd = fds[1];
+    ::fcntl(port_end.Get(), F_SETFL, ::fcntl(port_end.Get(), F_GETFL) | O_NONBLOCK);
+    st.printer_fd = std::move(port_end);
     st.printer_pid = pid;
     Progress();
     return true;
@@ -169,7 +168,7 @@ bool PrinterOpen(int port) {
 
 PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) {
     auto& st = State();
-    if (st.printer_fd < 0) {
+    if (!st.printer_fd.IsOpen()) {
         Fail(52);  // no port open
         return PortState::kFailed;
     }
@@ -180,7 +179,7 @@ PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) 
     const std::size_t end = fault ? done + static_cast<std::size_t>(allowed) : bytes.size();
     const long long deadline = NowMs() + std::max(wait_ms, 0);
     while (done < end) {
-        ssize_t n = ::write(st.printer_fd, bytes.data() + done, end - done);
+        ssize_t n = ::write(st.printer_fd.Get(), bytes.data() + done, end - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             Progress();
@@ -195,7 +194,7 @@ PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) 
         if (TimedOut()) return PortState::kFailed;
         const long long left = deadline - NowMs();
         if (left <= 0) return PortState::kBusy;
-        pollfd p{st.printer_fd, POLLOUT, 0};
+        pollfd p{st.printer_fd.Get(), POLLOUT, 0};
         ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 100)));
     }
     if (fault) {

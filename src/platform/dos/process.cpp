@@ -17,6 +17,7 @@
 #include "platform/dos/dos_program.h"
 #include "platform/dos/state.h"
 #include "platform/dos/temp_files.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -191,14 +192,14 @@ int RunExternal(const CommandLine& cl, bool replace) {
     argv.push_back(nullptr);
     const std::string dir = run_dir.empty() ? CurrentHostDir() : run_dir;
 
-    int out_fd = -1, in_fd = -1;
-    if (!cl.out.empty()) out_fd = OpenRedirect(cl.out, true, cl.append);
-    if (!cl.in.empty()) in_fd = OpenRedirect(cl.in, false, false);
+    UniqueFd out_fd, in_fd;
+    if (!cl.out.empty()) out_fd.Reset(OpenRedirect(cl.out, true, cl.append));
+    if (!cl.in.empty()) in_fd.Reset(OpenRedirect(cl.in, false, false));
     // False only when DOSBox could not start in the directory it mounts.
     auto child_setup = [&]() {
         if (::chdir(dir.c_str()) != 0 && !run_dir.empty()) return false;
-        if (out_fd >= 0) ::dup2(out_fd, 1);
-        if (in_fd >= 0) ::dup2(in_fd, 0);
+        if (out_fd.IsOpen()) ::dup2(out_fd.Get(), 1);
+        if (in_fd.IsOpen()) ::dup2(in_fd.Get(), 0);
         return true;
     };
     if (replace) {
@@ -229,8 +230,8 @@ int RunExternal(const CommandLine& cl, bool replace) {
     ::sigaction(SIGINT, &old_int, nullptr);
     ::sigaction(SIGQUIT, &old_quit, nullptr);
     ForgetHostPaths();  // the child may have changed any file
-    if (out_fd >= 0) ::close(out_fd);
-    if (in_fd >= 0) ::close(in_fd);
+    out_fd.Reset();
+    in_fd.Reset();
     if (pid < 0) return -1;
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

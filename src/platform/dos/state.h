@@ -12,6 +12,7 @@
 
 #include "platform/dos/devices_ini.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
@@ -46,7 +47,7 @@ struct DosState {
     int serial_count = 0;
     WriteFault fault;
     int flush_fault = 0;   // the next write batch's flush fails with this DOS error (tests)
-    int printer_fd = -1;   // open printer port
+    UniqueFd printer_fd;   // open printer port
     int printer_pid = -1;  // its command, when the port is a pipe
     // DOS path of the file the error being reported is about (ErrorFile).
     std::string error_file;
@@ -106,7 +107,7 @@ void ForgetHostPaths();
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
 // Opens a regular file (or, with directories, a directory) for reading without waiting: a FIFO,
 // a device or a link to one gives kNotAFile.
-int OpenRegular(const std::string& host, int& fd, bool directories);
+int OpenRegular(const std::string& host, UniqueFd& fd, bool directories);
 int HostRead(const std::string& host, std::string& bytes);
 // flush false: the new file replaces the old one completely, but neither is flushed to disk.
 int HostWriteAtomic(const std::string& host, const std::string& bytes, bool flush = true);

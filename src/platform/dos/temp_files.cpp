@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 
@@ -88,12 +89,10 @@ std::string CreateTempBeside(const std::string& dos_path) {
         Fail(err);
         return "";
     }
-    const int fd = MakeTempFile(host, temp);
-    if (fd < 0) {
+    if (!UniqueFd(MakeTempFile(host, temp)).IsOpen()) {
         Fail(ErrorFromErrno(errno));
         return "";
     }
-    ::close(fd);
     NoteHostChange(temp);
     std::string dir, name;
     SplitDosPath(dos_path, dir, name);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/dos/state.h"
+#include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
@@ -29,8 +30,8 @@ constexpr std::size_t kFlushLanes = 8;
 struct Writeback {
     std::mutex m;
     std::condition_variable cv;
-    std::deque<std::pair<int, std::string>> queued;  // written, writeback not started
-    std::vector<std::string> started;                // writeback started, not yet flushed
+    std::deque<std::pair<UniqueFd, std::string>> queued;  // written, writeback not started
+    std::vector<std::string> started;                     // writeback started, not yet flushed
     bool stop = false;
     int error = 0;  // the first failed flush's DOS error
     std::thread worker;
@@ -43,18 +44,18 @@ struct Writeback {
     // Flushes one file by its name (the descriptor it was written through is closed by now, so
     // that a batch of any size holds few); a file removed since needs no flush.
     void Flush(const std::string& host) {
-        int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno == EACCES) fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);  // write-only
-        if (fd < 0) {
+        UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd.IsOpen() && errno == EACCES)
+            fd.Reset(::open(host.c_str(), O_WRONLY | O_CLOEXEC));  // write-only
+        if (!fd.IsOpen()) {
             if (errno != ENOENT) Keep(ErrorFromErrno(errno));
             return;
         }
-        while (::fdatasync(fd) != 0) {
+        while (::fdatasync(fd.Get()) != 0) {
             if (errno == EINTR) continue;
             Keep(ErrorFromErrno(errno));
             break;
         }
-        ::close(fd);
     }
 
     void Run() {
@@ -65,8 +66,8 @@ struct Writeback {
             auto [fd, host] = std::move(queued.front());
             queued.pop_front();
             lock.unlock();
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            ::close(fd);
+            ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            fd.Reset();
             lock.lock();
             started.push_back(std::move(host));
         }
@@ -122,22 +123,22 @@ Writeback& W() {
 
 void QueueWriteback(int fd, const std::string& host) {
     Writeback& w = W();
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    UniqueFd copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     std::lock_guard<std::mutex> lock(w.m);
-    if (copy >= 0 && !w.worker.joinable()) {
+    if (copy.IsOpen() && !w.worker.joinable()) {
         try {
             w.worker = std::thread([&w] { w.Run(); });
         } catch (const std::system_error&) {
         }
     }
-    if (copy < 0 || !w.worker.joinable()) {
+    if (!copy.IsOpen() || !w.worker.joinable()) {
         // No descriptor or no thread to be had: the writeback starts here.
-        ::sync_file_range(copy < 0 ? fd : copy, 0, 0, SYNC_FILE_RANGE_WRITE);
-        if (copy >= 0) ::close(copy);
+        ::sync_file_range(copy.IsOpen() ? copy.Get() : fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        copy.Reset();
         w.started.push_back(host);
         return;
     }
-    w.queued.emplace_back(copy, host);
+    w.queued.emplace_back(std::move(copy), host);
     w.cv.notify_one();
 }
 
