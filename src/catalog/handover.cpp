@@ -16,12 +16,12 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
-#include "setup/rigon_main.h"
-#include "setup/settings.h"
 
 namespace catalog {
 
 namespace {
+
+namespace general = formats::general;
 
 CalendarDate g_fixed_date;
 
@@ -146,15 +146,15 @@ std::string IssueLine(const std::string& setting) {
 }
 
 // Order-form lines: three blanks, the line cut to 74 and right-trimmed, "|".
-std::string FormLines(int first, int last) {
-    const auto& g = setup::S().GeneralSettings;
+std::string FormLines(const formats::SetupRecord& s, int first, int last) {
+    const auto& g = s.GeneralSettings;
     std::string out;
     for (int n = first; n <= last; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
     return out;
 }
 
-std::string ColourList(int first, int last) {
-    const auto& c = setup::S().DiskColours;
+std::string ColourList(const formats::SetupRecord& s, int first, int last) {
+    const auto& c = s.DiskColours;
     std::string out;
     for (int n = first; n <= last && !c[n].empty(); ++n) out += " " + c[n] + "|";
     return out;
@@ -164,26 +164,24 @@ bool Named(const std::string& text) {
     return !frame::TrimBoth(text).empty();
 }
 
-void WriteHeadingMenus(Writer& w) {
-    const setup::SetupState& s = setup::S();
+void WriteHeadingMenus(const formats::SetupRecord& s, Writer& w) {
     w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items",
            std::to_string(s.ItemCounts[0]));
     w.Coded(s.MenuStrings[0]);
-    const int blocks = std::min(s.ItemCounts[0], setup::kMenuBlocks - 1);
+    const int blocks = std::min(s.ItemCounts[0], formats::kMenuBlocks - 1);
     for (int g = 1; g <= blocks; ++g) {
-        const int items = std::min(s.ItemCounts[g], setup::kBlockEntries);
+        const int items = std::min(s.ItemCounts[g], formats::kBlockEntries);
         w.Byte(items, (German() ? "Untermenü " : "sub-menu ") + std::to_string(g), std::to_string(items));
         w.Coded(s.MenuStrings[g]);
-        w.Coded(g <= setup::kBlockEntries ? s.FileReferences[0][g] : std::string());
+        w.Coded(g <= formats::kBlockEntries ? s.FileReferences[0][g] : std::string());
         for (int e = 1; e <= items; ++e) w.Coded(s.FileReferences[g][e]);
     }
 }
 
-void WritePrices(Writer& w) {
-    const setup::SetupState& s = setup::S();
+void WritePrices(const formats::SetupRecord& s, Writer& w) {
     std::string names;
     int named = 0;
-    for (int l = 1; l <= setup::kPriceListCount; ++l)
+    for (int l = 1; l <= formats::kPriceListCount; ++l)
         if (Named(s.PriceLists[l][0])) {
             names += " " + s.PriceLists[l][0] + "|";
             ++named;
@@ -192,14 +190,14 @@ void WritePrices(Writer& w) {
     w.Byte(named, "", "");
     const double tiers = frame::Val(s.TierTable[0]);
     const std::string tier_name = German() ? "Staffeln (Anzahl)" : "tiers (count)";
-    if (tiers > setup::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
+    if (tiers > formats::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
     w.Byte(tiers, tier_name, s.TierTable[0]);
     const std::string hd = German() ? "HD-Zuschlag " : "HD surcharge ";
     w.Amount(s.TierTable[10], hd + "1");
     w.Amount(s.TierTable[11], hd + "2");
-    const int count = std::clamp(static_cast<int>(tiers), 0, setup::kPriceEntries - 1);
+    const int count = std::clamp(static_cast<int>(tiers), 0, formats::kPriceEntries - 1);
     for (int t = 1; t <= count; ++t) w.Text(frame::TrimLeft(s.TierTable[t]));
-    for (int l = 1; l <= setup::kPriceListCount; ++l) {
+    for (int l = 1; l <= formats::kPriceListCount; ++l) {
         if (!Named(s.PriceLists[l][0])) continue;
         for (int t = 1; t <= count; ++t) {
             const std::string& price = s.PriceLists[l][t];
@@ -214,20 +212,19 @@ void WritePrices(Writer& w) {
     }
 }
 
-void WriteCarriers(Writer& w) {
-    const setup::SetupState& s = setup::S();
+void WriteCarriers(const formats::SetupRecord& s, Writer& w) {
     std::string menu;
-    for (int r = 1; r <= setup::kCarrierRows; ++r) {
+    for (int r = 1; r <= formats::kCarrierRows; ++r) {
         const auto& row = s.CarrierTable[r];
-        if (row[setup::kCarrierName].empty()) continue;
-        menu += row[setup::kCarrierKey] + Fit(row[setup::kCarrierName], 44) + " » "_cp +
-                row[setup::kCarrierPrice] + " " + s.GeneralSettings[32] + "|";
+        if (row[formats::kCarrierName].empty()) continue;
+        menu += row[formats::kCarrierKey] + Fit(row[formats::kCarrierName], 44) + " » "_cp +
+                row[formats::kCarrierPrice] + " " + s.GeneralSettings[32] + "|";
     }
     w.Coded(menu);
     w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00",
              German() ? "Zuschlag" : "extra charge");
-    for (int r = 1; r <= setup::kCarrierRows; ++r)
-        w.Amount(s.CarrierTable[r][setup::kCarrierPrice],
+    for (int r = 1; r <= formats::kCarrierRows; ++r)
+        w.Amount(s.CarrierTable[r][formats::kCarrierPrice],
                  (German() ? "Kopierpreis " : "copy price ") + std::to_string(r));
 }
 
@@ -271,13 +268,12 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes) {
     return true;
 }
 
-bool HandOverBytes(std::string& bytes, std::string& problem) {
+bool HandOverBytes(const formats::SetupRecord& settings, std::string& bytes, std::string& problem) {
     bool cents = false;
-    return HandOverBytes(bytes, problem, cents);
+    return HandOverBytes(settings, bytes, problem, cents);
 }
 
-bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
-    const setup::SetupState& s = setup::S();
+bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::string& problem, bool& cents) {
     const auto& g = s.GeneralSettings;
     Writer w;
 
@@ -301,15 +297,15 @@ bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
     if (fits) w.Bytes(look);
 
     const bool ordering = s.OrderMode > 0;
-    w.Coded(ordering ? FormLines(9, 12) : "");
-    w.Coded(ordering ? FormLines(13, 18) : "");
+    w.Coded(ordering ? FormLines(s, 9, 12) : "");
+    w.Coded(ordering ? FormLines(s, 13, 18) : "");
     for (int n : {19, 0, 20, 0, 21}) w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
 
-    WriteHeadingMenus(w);
-    w.Coded(s.OrderMode == 2 ? ColourList(1, 10) : "");
-    w.Coded(s.OrderMode == 2 ? ColourList(11, 20) : "");
-    WritePrices(w);
-    WriteCarriers(w);
+    WriteHeadingMenus(s, w);
+    w.Coded(s.OrderMode == 2 ? ColourList(s, 1, 10) : "");
+    w.Coded(s.OrderMode == 2 ? ColourList(s, 11, 20) : "");
+    WritePrices(s, w);
+    WriteCarriers(s, w);
 
     std::string block;
     for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
@@ -336,7 +332,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
     return true;
 }
 
-bool WriteHandOverFile() {
+bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen)()) {
     frame::FrameState& f = frame::F();
     const std::string dir = f.ProgramDir;
     const std::string name = f.ProgramName.empty() ? "KATALOG" : f.ProgramName;
@@ -346,7 +342,7 @@ bool WriteHandOverFile() {
                                  : ".VLX] is being backed up and written anew..."));
     std::string bytes, problem;
     bool cents = false;
-    const bool fits = HandOverBytes(bytes, problem, cents);
+    const bool fits = HandOverBytes(settings, bytes, problem, cents);
     bool written = false;
     if (fits) {
         const int saved_trap = f.ErrorTrap;
@@ -369,7 +365,7 @@ bool WriteHandOverFile() {
         frame::InfoBox(0, 0, static_cast<int>(std::min<std::size_t>(width, 78)),
                        "0|0" + head + "|0" + problem + "|0|0" + tail + "|0|");
     }
-    setup::TitleScreen();
+    title_screen();
     return written;
 }
 

@@ -13,12 +13,12 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
-#include "setup/rigon_main.h"
-#include "setup/settings.h"
 
 namespace catalog {
 
 namespace {
+
+namespace general = formats::general;
 
 InstallState g_install;
 
@@ -85,17 +85,17 @@ const char* Text(const char* german, const char* english) {
 }
 
 // Disk n in the drive, emptied and labelled; false when the installation stops there.
-bool ReadyDisk() {
+bool ReadyDisk(const formats::SetupRecord& settings) {
     AskForDisk();
     if (!EmptyUsedDisk()) return false;
-    LabelDisk();
+    LabelDisk(settings);
     return true;
 }
 
-bool NextDisk() {
+bool NextDisk(const formats::SetupRecord& settings) {
     ++Installation().DiskNumber;
     Say("");
-    return ReadyDisk();
+    return ReadyDisk(settings);
 }
 
 // 0 when the target holds the source's bytes, else the DOS error to show for the copy.
@@ -146,11 +146,13 @@ InstallState& Installation() {
     return g_install;
 }
 
-std::string InstallTarget() {
-    const auto& g = setup::S().GeneralSettings;
-    const std::string drive = cp437::Upper(g[0].substr(0, std::min<std::size_t>(g[0].size(), 2)));
+std::string InstallTarget(const formats::SetupRecord& settings) {
+    const std::string& drive_setting = settings.GeneralSettings[general::kCatalogDrive];
+    const std::string& dir_setting = settings.GeneralSettings[general::kCatalogDirectory];
+    const std::string drive =
+        cp437::Upper(drive_setting.substr(0, std::min<std::size_t>(drive_setting.size(), 2)));
     if (drive < "C:") return drive + "\\";
-    const std::string dir = g[31].empty() ? "\\" : g[31];
+    const std::string dir = dir_setting.empty() ? "\\" : dir_setting;
     return drive + dir;
 }
 
@@ -158,9 +160,9 @@ bool FloppyTarget() {
     return Drive() < "C:";
 }
 
-std::string DiskLabel(int disk_number) {
+std::string DiskLabel(const formats::SetupRecord& settings, int disk_number) {
     std::string name;
-    const std::string& short_name = setup::S().GeneralSettings[3];
+    const std::string& short_name = settings.GeneralSettings[general::kShortName];
     for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
         if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
     return cp437::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
@@ -177,22 +179,21 @@ bool SafeCatalogPath(const std::string& relative_path) {
     return name.find('/') == std::string::npos && name.find("..") == std::string::npos && PlainName(name);
 }
 
-std::vector<std::string> CopyList() {
-    const setup::SetupState& s = setup::S();
-    std::string program = s.GeneralSettings[23];
+std::vector<std::string> CopyList(const formats::SetupRecord& s) {
+    std::string program = s.GeneralSettings[general::kProgramFile];
     std::erase(program, ' ');
     std::vector<std::string> list = {"KATALOG.EXE", "KATALOG.VLX",     "KATALOG.ANL",       "KATALOG.GUI",
                                      "KATALOG.HIL", "KATALOG.HEL",     "KATALOG.MEN",       "KATALOG.PIC",
                                      "KATALOG.END", "PRG\\" + program, "PRG\\LUMINOSA.EXE", "PCX\\START.PCX"};
     const std::size_t fixed = list.size();
-    const int blocks = std::min(s.ItemCounts[0], setup::kBlockEntries);
+    const int blocks = std::min(s.ItemCounts[0], formats::kBlockEntries);
     auto add = [&list](const std::string& reference) {
         std::string file = MenuFile(reference);
         if (!file.empty()) list.push_back(file);
     };
     for (int g = 1; g <= blocks; ++g) {
         add(s.FileReferences[0][g]);
-        for (int e = 1; e <= std::min(s.ItemCounts[g], setup::kBlockEntries); ++e)
+        for (int e = 1; e <= std::min(s.ItemCounts[g], formats::kBlockEntries); ++e)
             add(s.FileReferences[g][e]);
     }
     // Exchange sort: each entry against every later one, swapped when greater.
@@ -229,11 +230,11 @@ bool EmptyUsedDisk() {
     return dos::EmptyDisk(DriveLetter());
 }
 
-void LabelDisk() {
+void LabelDisk(const formats::SetupRecord& settings) {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
     Say(Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
-    dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(n));
+    dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(settings, n));
 }
 
 bool CopyCatalogFile(const std::string& relative_path) {
@@ -261,10 +262,10 @@ bool CopyCatalogFile(const std::string& relative_path) {
     return false;
 }
 
-void InstallCatalog() {
+void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& editor) {
     InstallState& st = Installation();
     st = InstallState{};
-    st.Target = InstallTarget();
+    st.Target = InstallTarget(settings);
     frame::QuestionBox(0, 0, "4",
                        Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
                            Text("] anlegen ?", "] ?"));
@@ -275,9 +276,9 @@ void InstallCatalog() {
         Say("");
         Say("");
         st.DiskNumber = 1;
-        bool done = dos::SetDrive(DriveLetter()) && ReadyDisk();
+        bool done = dos::SetDrive(DriveLetter()) && ReadyDisk(settings);
         if (done) {
-            const std::vector<std::string> list = CopyList();
+            const std::vector<std::string> list = CopyList(settings);
             for (std::size_t i = 0; done && i < list.size(); ++i) {
                 if (i > 0 && list[i] == list[i - 1]) continue;
                 const long long free = dos::DiskFree(DriveLetter());
@@ -287,7 +288,7 @@ void InstallCatalog() {
                 if (slash != std::string::npos && !dos::DirExists(st.Target + list[i].substr(0, slash)))
                     length += dos::NewDirectoryCost(DriveLetter());
                 // A hard disk is one disk: a file too big for it fails in its copy.
-                if (length > free && FloppyTarget()) done = NextDisk();
+                if (length > free && FloppyTarget()) done = NextDisk(settings);
                 done = done && CopyCatalogFile(list[i]);
             }
         }
@@ -315,11 +316,11 @@ void InstallCatalog() {
     }
     const std::string& dir = frame::F().ProgramDir;
     if (!dir.empty()) dos::SetDrive(dir[0]);
-    setup::TitleScreen();
+    editor.TitleScreen();
     frame::QuestionBox(0, 0, "4",
                        Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
     if (frame::F().LastKeyUpper == "J") {
-        setup::S().StartCatalog = true;
+        editor.StartCatalogAtEnd();
         frame::EndProgram();
     }
 }

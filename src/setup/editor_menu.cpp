@@ -173,7 +173,7 @@ void ConversionMenu() {
     if (key == 27 || key == 'A' || frame::RefusedInUse()) return;
     CloseAllBoxes();
     TitleScreen();
-    catalog::SetupRun(key - '0', S().ScrambleFlag);
+    catalog::SetupRun(key - '0', S(), {&TitleScreen, &StartCatalogAtEnd});
 }
 
 void EditorMenu() {

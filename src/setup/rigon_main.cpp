@@ -74,6 +74,10 @@ void TitleScreen() {
     kit::Locate(3, 1);
 }
 
+void StartCatalogAtEnd() {
+    S().StartCatalog = true;
+}
+
 void ReloadMenuFile() {
     TitleScreen();
     Say(" LOAD RIGON.INI");
