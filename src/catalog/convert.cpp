@@ -189,8 +189,7 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     c.ConversionMode = mode;
     c.ConversionMask = mask;
     const std::string dir = frame::F().ProgramDir;
-    const int saved_trap = frame::F().ErrorTrap;
-    frame::F().ErrorTrap = 0;  // failures of this run show the error box
+    const frame::TrapScope trap(frame::TrapScope::kShown);  // failures of this run show the error box
     const int errors_before = frame::F().ErrorsShown;
     const int unattended_status_before = frame::F().ExitStatus;
     if (unattended) frame::F().ExitStatus = frame::kExitFailed;
@@ -261,7 +260,6 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
     frame::WaitForKey(unattended ? frame::key::kReturn + frame::key::kCtrlBreak : frame::key::kReturn);
     frame::CloseBox();
-    frame::F().ErrorTrap = saved_trap;
 }
 
 }  // namespace

@@ -345,11 +345,11 @@ bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen
     const bool fits = HandOverBytes(settings, bytes, problem, cents);
     bool written = false;
     if (fits) {
-        const int saved_trap = f.ErrorTrap;
-        frame::ArmTrap();  // no previous file: nothing to back up, and nothing to report
-        dos::RunCommand("COPY " + dos::Quoted(dir + name + ".VLX") + " " + dos::Quoted(dir + name + ".BAK") +
-                        " /V >NUL");
-        f.ErrorTrap = saved_trap;
+        {
+            const frame::TrapScope trap;  // no previous file: nothing to back up, and nothing to report
+            dos::RunCommand("COPY " + dos::Quoted(dir + name + ".VLX") + " " +
+                            dos::Quoted(dir + name + ".BAK") + " /V >NUL");
+        }
         written = dos::WriteFile(dir + name + ".VLX", bytes);
         if (written) f.IdentText = kIdentification;
     }

@@ -72,11 +72,9 @@ std::string MenuFile(const std::string& reference) {
 }
 
 long long SourceLength(const std::string& source) {
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
+    const frame::TrapScope trap;
     long long length =
         SafeCatalogPath(source.substr(frame::F().ProgramDir.size())) ? dos::FileLength(source) : 0;
-    frame::F().ErrorTrap = saved;
     return length < 0 ? 0 : length;
 }
 
@@ -100,16 +98,11 @@ bool NextDisk(const formats::SetupRecord& settings) {
 
 // 0 when the target holds the source's bytes, else the DOS error to show for the copy.
 int CompareCopy(const std::string& source, const std::string& target) {
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
+    const frame::TrapScope trap;
     std::string want, got;
-    int error = 0;
     if (!dos::ReadFile(source, want) || !dos::ReadFile(target, got))
-        error = frame::TrapCaught() ? frame::F().ErrorTrap : 57;
-    else if (got != want)
-        error = 57;  // as a copy that reads back differently
-    frame::F().ErrorTrap = saved;
-    return error;
+        return trap.Caught() ? trap.Caught() : 57;
+    return got != want ? 57 : 0;  // as a copy that reads back differently
 }
 
 // The run-time error box with the target file in front of the error's explanation.
@@ -129,10 +122,11 @@ void SayStopped() {
 bool RecordDiskCount() {
     const std::string vlx = Installation().Target + "KATALOG.VLX";
     const int disks = Installation().DiskNumber;
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
-    const long long length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
-    frame::F().ErrorTrap = saved;
+    long long length = -1;
+    {
+        const frame::TrapScope trap;
+        length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
+    }
     if (length < 2 || disks > 254) {
         Say(std::string(Text("  Nicht da..", "  Missing...")) + vlx);
         return false;
@@ -239,11 +233,11 @@ void LabelDisk(const formats::SetupRecord& settings) {
 
 bool CopyCatalogFile(const std::string& relative_path) {
     const std::string source = frame::F().ProgramDir + relative_path;
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
-    const bool safe = SafeCatalogPath(relative_path);
-    const bool exists = safe && dos::ProbeFile(source) && !frame::TrapCaught();
-    frame::F().ErrorTrap = saved;
+    bool exists = false;
+    {
+        const frame::TrapScope trap;
+        exists = SafeCatalogPath(relative_path) && dos::ProbeFile(source) && !trap.Caught();
+    }
     if (!exists) {
         Say(Text("  Nicht da..", "  Missing...") + source);
         Installation().Incomplete = true;

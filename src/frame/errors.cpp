@@ -87,6 +87,18 @@ bool TrapCaught() {
     return F().ErrorTrap > 0;
 }
 
+TrapScope::TrapScope(Mode mode) : saved_(F().ErrorTrap) {
+    F().ErrorTrap = mode == kArmed ? -1 : 0;
+}
+
+TrapScope::~TrapScope() {
+    F().ErrorTrap = saved_;
+}
+
+int TrapScope::Caught() const {
+    return std::max(F().ErrorTrap, 0);
+}
+
 void InstallErrorTrap() {
     dos::SetErrorSink(&RaiseError);
 }

@@ -34,17 +34,14 @@ void DrawLeaveBars(const std::string& message) {
 // Runs a child (mode 0) or replaces the program (mode 1) with the terminal handed over. A
 // failure is returned, to be reported once the screen is back.
 int RunOutside(const std::string& command_line, int mode) {
-    int trap_before = F().ErrorTrap;
-    ArmTrap();
+    const TrapScope trap;
     kit::SuspendForChild();
     if (mode == 1)
         dos::ExecProgram(command_line);
     else
         dos::RunChild(command_line);
     kit::ResumeAfterChild();
-    int error = F().ErrorTrap;
-    F().ErrorTrap = trap_before;
-    return error > 0 ? error : 0;
+    return trap.Caught();
 }
 
 // The exit status: a failure first, else what ended the input.
