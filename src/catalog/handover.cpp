@@ -146,10 +146,10 @@ std::string IssueLine(const std::string& setting) {
 }
 
 // Order-form lines: three blanks, the line cut to 74 and right-trimmed, "|".
-std::string FormLines(const formats::SetupRecord& s, int first, int last) {
+std::string FormLines(const formats::SetupRecord& s, int first, int count) {
     const auto& g = s.GeneralSettings;
     std::string out;
-    for (int n = first; n <= last; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
+    for (int n = first; n < first + count; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
     return out;
 }
 
@@ -218,7 +218,7 @@ void WriteCarriers(const formats::SetupRecord& s, Writer& w) {
         const auto& row = s.CarrierTable[r];
         if (row[formats::kCarrierName].empty()) continue;
         menu += row[formats::kCarrierKey] + Fit(row[formats::kCarrierName], 44) + " » "_cp +
-                row[formats::kCarrierPrice] + " " + s.GeneralSettings[32] + "|";
+                row[formats::kCarrierPrice] + " " + s.GeneralSettings[general::kCurrency] + "|";
     }
     w.Coded(menu);
     w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00",
@@ -280,26 +280,34 @@ bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::strin
     w.Text("\n\n " + Fit(kIdentification, 47) + "Katalog-Daten (C) " + frame::ZeroPad(Today().year, 4) +
            " \n\x1a");
     w.Bytes(std::string(8, '\x01') + '\x19');
-    for (int n : {32, 33, 30, 29, 28, 27, 22, 23, 24, 25, 26}) w.Text(g[n]);
+    for (int n : {general::kCurrency, general::kAddressAlignment, general::kSwitch30, general::kScrambleFlag,
+                  general::kOrderMode, general::kYesNoSwitch, general::kSwitch22, general::kProgramFile,
+                  general::kSwitch24, general::kAmount25, general::kAmount26})
+        w.Text(g[n]);
     for (int n : {0, 1, 2}) w.Text(s.CatalogTitle[n]);
     for (const char* code :
          {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         w.Bytes(code);
-    w.Coded(IssueLine(g[2]));
-    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[3], 8))));
+    w.Coded(IssueLine(g[general::kIssueLine]));
+    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[general::kShortName], 8))));
 
     std::string look;
-    const double fill = g[4].empty() ? 32 : static_cast<unsigned char>(g[4][0]);
-    bool fits = w.FitByte(fill, look, Setting(4), g[4]);
-    fits = w.FitByte(frame::Val(g[5]), look, Setting(5), g[5]) && fits;
-    fits = w.FitByte(frame::Val(g[7]), look, Setting(7), g[7]) && fits;
-    look += frame::TrimBoth(g[6]) == "2" ? "\x0b\x03" : "\x03\x11";
+    const std::string& fill_setting = g[general::kFillCharacter];
+    const double fill = fill_setting.empty() ? 32 : static_cast<unsigned char>(fill_setting[0]);
+    bool fits = w.FitByte(fill, look, Setting(general::kFillCharacter), fill_setting);
+    for (int n : {general::kFillColour, general::kScreenColour})
+        fits = w.FitByte(frame::Val(g[n]), look, Setting(n), g[n]) && fits;
+    look += frame::TrimBoth(g[general::kFrameStyle]) == "2" ? "\x0b\x03" : "\x03\x11";
     if (fits) w.Bytes(look);
 
     const bool ordering = s.OrderMode > 0;
-    w.Coded(ordering ? FormLines(s, 9, 12) : "");
-    w.Coded(ordering ? FormLines(s, 13, 18) : "");
-    for (int n : {19, 0, 20, 0, 21}) w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
+    w.Coded(ordering ? FormLines(s, general::kHeaderLines, general::kHeaderLineCount) : "");
+    w.Coded(ordering ? FormLines(s, general::kFooterLines, general::kFooterLineCount) : "");
+    // The address lines with an empty field between each two.
+    for (int i = 0; i < general::kAddressLineCount; ++i) {
+        if (i > 0) w.Coded("");
+        w.Coded(ordering ? Cut(frame::TrimLeft(g[general::kAddressLines + i]), 35) : "");
+    }
 
     WriteHeadingMenus(s, w);
     w.Coded(s.OrderMode == 2 ? ColourList(s, 1, 10) : "");
@@ -308,11 +316,13 @@ bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::strin
     WriteCarriers(s, w);
 
     std::string block;
-    for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
+    for (int i = 0; i < general::kFreeTextLineCount; ++i)
+        block += "1" + Fit(g[general::kFreeTextLines + i], 72) + "|";
     block = Blanked(std::move(block));
     PackLine(block);
     w.Bytes(block);
-    for (int n : {36, 35, 34}) w.Byte(frame::Val(g[n]), Setting(n), g[n]);
+    for (int n : {general::kScreenColour2, general::kScreenColour1, general::kSwitch34})
+        w.Byte(frame::Val(g[n]), Setting(n), g[n]);
 
     SetOrderMenus(s.OrderMode);
     const frame::MessageTables& t = frame::Tables();

@@ -94,7 +94,8 @@ void EditMenuFile() {
 }
 
 void EditWithHostEditor(const std::string& dos_path) {
-    dos::EditSession edit = dos::BeginEdit(dos::EditorCommand(S().GeneralSettings[1]), dos_path);
+    dos::EditSession edit =
+        dos::BeginEdit(dos::EditorCommand(S().GeneralSettings[general::kEditorCommand]), dos_path);
     frame::LeaveProgram(0, edit.command_line, 0);
     dos::EditRefusal where;
     std::string kept;
