@@ -25,6 +25,7 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/messages.h"
 #include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -65,8 +66,8 @@ const std::array<std::array<std::string, 2>, kTextCount>& Texts() {
     return texts;
 }
 
-const std::string& T(Text t) {
-    return Texts()[t][frame::F().Language == 1 ? 1 : 0];
+std::string T(Text t) {
+    return frame::Text(Texts()[t][0], Texts()[t][1]);
 }
 
 constexpr int kBoxWidth = 76;

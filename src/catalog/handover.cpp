@@ -43,10 +43,6 @@ std::string TwoDigits(int n) {
     return frame::ZeroPad(n, 2);
 }
 
-bool German() {
-    return frame::F().Language != 1;
-}
-
 // Cents 01 to 09 (or 001 ...) behind the point: their byte would read back as a tenth (12.05
 // as 12.5).
 bool CentsLost(const std::string& amount) {
@@ -100,7 +96,7 @@ class Writer {
 };
 
 std::string Setting(int n) {
-    return (German() ? "Einstellung " : "setting ") + std::to_string(n);
+    return frame::Text("Einstellung ", "setting ") + std::to_string(n);
 }
 
 // Messages 30 (the catalog's main menu bar) and 33 (its order sub-menu) for the order mode.
@@ -165,13 +161,13 @@ bool Named(const std::string& text) {
 }
 
 void WriteHeadingMenus(const formats::SetupRecord& s, Writer& w) {
-    w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items",
+    w.Byte(s.ItemCounts[0], frame::Text("Hauptmenü, Einträge"_cp, "main menu, items"),
            std::to_string(s.ItemCounts[0]));
     w.Coded(s.MenuStrings[0]);
     const int blocks = std::min(s.ItemCounts[0], formats::kMenuBlocks - 1);
     for (int g = 1; g <= blocks; ++g) {
         const int items = std::min(s.ItemCounts[g], formats::kBlockEntries);
-        w.Byte(items, (German() ? "Untermenü " : "sub-menu ") + std::to_string(g), std::to_string(items));
+        w.Byte(items, frame::Text("Untermenü ", "sub-menu ") + std::to_string(g), std::to_string(items));
         w.Coded(s.MenuStrings[g]);
         w.Coded(g <= formats::kBlockEntries ? s.FileReferences[0][g] : std::string());
         for (int e = 1; e <= items; ++e) w.Coded(s.FileReferences[g][e]);
@@ -189,10 +185,10 @@ void WritePrices(const formats::SetupRecord& s, Writer& w) {
     w.Coded(names);
     w.Byte(named, "", "");
     const double tiers = frame::Val(s.TierTable[0]);
-    const std::string tier_name = German() ? "Staffeln (Anzahl)" : "tiers (count)";
+    const std::string tier_name = frame::Text("Staffeln (Anzahl)", "tiers (count)");
     if (tiers > formats::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
     w.Byte(tiers, tier_name, s.TierTable[0]);
-    const std::string hd = German() ? "HD-Zuschlag " : "HD surcharge ";
+    const std::string hd = frame::Text("HD-Zuschlag ", "HD surcharge ");
     w.Amount(s.TierTable[10], hd + "1");
     w.Amount(s.TierTable[11], hd + "2");
     const int count = std::clamp(static_cast<int>(tiers), 0, formats::kPriceEntries - 1);
@@ -201,8 +197,8 @@ void WritePrices(const formats::SetupRecord& s, Writer& w) {
         if (!Named(s.PriceLists[l][0])) continue;
         for (int t = 1; t <= count; ++t) {
             const std::string& price = s.PriceLists[l][t];
-            const std::string what = (German() ? "Preisliste " : "price list ") + std::to_string(l) +
-                                     (German() ? ", Staffel " : ", tier ") + std::to_string(t);
+            const std::string what = frame::Text("Preisliste ", "price list ") + std::to_string(l) +
+                                     frame::Text(", Staffel ", ", tier ") + std::to_string(t);
             const double value = frame::Val(price);
             if (value < 0 || value > kMaxByte + 1)
                 w.Refuse(what, price);
@@ -222,10 +218,10 @@ void WriteCarriers(const formats::SetupRecord& s, Writer& w) {
     }
     w.Coded(menu);
     w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00",
-             German() ? "Zuschlag" : "extra charge");
+             frame::Text("Zuschlag", "extra charge"));
     for (int r = 1; r <= formats::kCarrierRows; ++r)
         w.Amount(s.CarrierTable[r][formats::kCarrierPrice],
-                 (German() ? "Kopierpreis " : "copy price ") + std::to_string(r));
+                 frame::Text("Kopierpreis ", "copy price ") + std::to_string(r));
 }
 
 }  // namespace
@@ -348,8 +344,8 @@ bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen
     const std::string name = f.ProgramName.empty() ? "KATALOG" : f.ProgramName;
     frame::WaitBox(0, 0,
                    "[" + name +
-                       (German() ? ".VLX] wird gesichert und neu geschrieben..."
-                                 : ".VLX] is being backed up and written anew..."));
+                       frame::Text(".VLX] wird gesichert und neu geschrieben...",
+                                   ".VLX] is being backed up and written anew..."));
     std::string bytes, problem;
     bool cents = false;
     const bool fits = HandOverBytes(settings, bytes, problem, cents);
@@ -365,12 +361,12 @@ bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen
     }
     frame::CloseBox();
     if (!fits) {
-        const std::string head = cents ? (German() ? "Betrag mit Cent 01..09 kann nicht geschrieben werden:"
-                                                   : "Amount with cents 01..09 cannot be written:")
-                                       : (German() ? "Wert passt nicht in ein Byte (0..254):"
-                                                   : "Value does not fit one byte (0..254):");
+        const std::string head = cents ? frame::Text("Betrag mit Cent 01..09 kann nicht geschrieben werden:",
+                                                     "Amount with cents 01..09 cannot be written:")
+                                       : frame::Text("Wert passt nicht in ein Byte (0..254):",
+                                                     "Value does not fit one byte (0..254):");
         const std::string tail =
-            "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
+            "[" + name + frame::Text(".VLX] bleibt unverändert."_cp, ".VLX] is left as it was.");
         const std::size_t width = std::max({head.size(), tail.size(), problem.size()}) + 4;
         frame::InfoBox(0, 0, static_cast<int>(std::min<std::size_t>(width, 78)),
                        "0|0" + head + "|0" + problem + "|0|0" + tail + "|0|");

@@ -9,6 +9,7 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -21,10 +22,6 @@ namespace {
 namespace general = formats::general;
 
 InstallState g_install;
-
-bool German() {
-    return frame::F().Language != 1;
-}
 
 void Say(const std::string& line) {
     Installation().Printed.push_back(line);
@@ -78,10 +75,6 @@ long long SourceLength(const std::string& source) {
     return length < 0 ? 0 : length;
 }
 
-const char* Text(const char* german, const char* english) {
-    return German() ? german : english;
-}
-
 // Disk n in the drive, emptied and labelled; false when the installation stops there.
 bool ReadyDisk(const formats::SetupRecord& settings) {
     AskForDisk();
@@ -115,7 +108,7 @@ void ShowCopyError(const std::string& target, int error) {
 
 void SayStopped() {
     Installation().Incomplete = true;
-    Say(Text("  Die Installation wurde abgebrochen.", "  The installation was stopped."));
+    Say(frame::Text("  Die Installation wurde abgebrochen.", "  The installation was stopped."));
 }
 
 // The last field of the first disk's hand-over file becomes the number of disks.
@@ -128,7 +121,7 @@ bool RecordDiskCount() {
         length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
     }
     if (length < 2 || disks > 254) {
-        Say(std::string(Text("  Nicht da..", "  Missing...")) + vlx);
+        Say(std::string(frame::Text("  Nicht da..", "  Missing...")) + vlx);
         return false;
     }
     return dos::WriteAt(vlx, length - 1, std::string(1, static_cast<char>(disks)) + '\xff');
@@ -201,10 +194,10 @@ void AskForDisk() {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
     const std::string number = frame::Str(n);
-    Say(Text("  Bitte die ", "  Please insert disk ") +
+    Say(frame::Text("  Bitte die ", "  Please insert disk ") +
         number.substr(number.size() >= 2 ? number.size() - 2 : 0) +
-        Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
-        Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
+        frame::Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
+        frame::Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
     Say("");
     frame::WaitForKey(frame::key::kReturn);
     // On a disk set the stand-in now holds disk n: its own directory and its own free space.
@@ -215,19 +208,19 @@ bool EmptyUsedDisk() {
     if (!FloppyTarget() || !dos::DiskHoldsFiles(DriveLetter())) return true;
     const std::string number = frame::Str(Installation().DiskNumber);
     frame::QuestionBox(0, 0, "4",
-                       Text("Die Diskette", "Disk") + number + Text(" im Laufwerk (", " in drive (") +
-                           Drive() +
-                           (German() ? ") enthält schon Dateien. Alle löschen ?"_cp
-                                     : ") already holds files. Delete them all ?"));
+                       frame::Text("Die Diskette", "Disk") + number +
+                           frame::Text(" im Laufwerk (", " in drive (") + Drive() +
+                           frame::Text(") enthält schon Dateien. Alle löschen ?"_cp,
+                                       ") already holds files. Delete them all ?"));
     if (frame::F().LastKeyUpper != "J") return false;
-    Say((German() ? "  Lösche Diskette..."_cp : "  Emptying disk...") + number);
+    Say(frame::Text("  Lösche Diskette..."_cp, "  Emptying disk...") + number);
     return dos::EmptyDisk(DriveLetter());
 }
 
 void LabelDisk(const formats::SetupRecord& settings) {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
-    Say(Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
+    Say(frame::Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
     dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(settings, n));
 }
 
@@ -239,11 +232,11 @@ bool CopyCatalogFile(const std::string& relative_path) {
         exists = SafeCatalogPath(relative_path) && dos::ProbeFile(source) && !trap.Caught();
     }
     if (!exists) {
-        Say(Text("  Nicht da..", "  Missing...") + source);
+        Say(frame::Text("  Nicht da..", "  Missing...") + source);
         Installation().Incomplete = true;
         return true;
     }
-    Say(Text("  Kopiere...", "  Copying...") + source);
+    Say(frame::Text("  Kopiere...", "  Copying...") + source);
     const std::size_t slash = relative_path.find('\\');
     const std::string sub = slash == std::string::npos ? std::string() : relative_path.substr(0, slash + 1);
     const int status = dos::RunCommand("XCOPY " + dos::Quoted(source) + " " +
@@ -261,12 +254,12 @@ void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& edi
     st = InstallState{};
     st.Target = InstallTarget(settings);
     frame::QuestionBox(0, 0, "4",
-                       Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
-                           Text("] anlegen ?", "] ?"));
+                       frame::Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
+                           frame::Text("] anlegen ?", "] ?"));
     if (frame::F().LastKeyUpper == "J") {
         Say("");
-        Say(Text("  Der Katalog wird im Laufwerk [", "  The catalog is built on drive [") + st.Target +
-            Text("] angelegt...", "]..."));
+        Say(frame::Text("  Der Katalog wird im Laufwerk [", "  The catalog is built on drive [") + st.Target +
+            frame::Text("] angelegt...", "]..."));
         Say("");
         Say("");
         st.DiskNumber = 1;
@@ -303,8 +296,8 @@ void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& edi
         // The vendor reads which files are not there before the title screen covers the list.
         if (st.Incomplete && !FloppyTarget()) {
             Say("");
-            Say(Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
-                     "  Not every file arrived. Press a key to go on..."));
+            Say(frame::Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
+                            "  Not every file arrived. Press a key to go on..."));
             frame::WaitForKey("");
         }
     }
@@ -312,7 +305,7 @@ void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& edi
     if (!dir.empty()) dos::SetDrive(dir[0]);
     editor.TitleScreen();
     frame::QuestionBox(0, 0, "4",
-                       Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
+                       frame::Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
     if (frame::F().LastKeyUpper == "J") {
         editor.StartCatalogAtEnd();
         frame::EndProgram();

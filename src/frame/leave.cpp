@@ -6,6 +6,7 @@
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -63,9 +64,7 @@ void ReportOutside(int error, const std::string& command_line) {
     if (error == 0) return;
     if (error == kNotFound) {
         const std::string word = TrimBoth(command_line).substr(0, TrimBoth(command_line).find(' '));
-        F().ErrorText =
-            (F().Language == 1 ? "BAD COMMAND OR FILE NAME: " : "BEFEHL ODER DATEINAME NICHT GEFUNDEN: ") +
-            word;
+        F().ErrorText = Text("BEFEHL ODER DATEINAME NICHT GEFUNDEN: ", "BAD COMMAND OR FILE NAME: ") + word;
     }
     RaiseError(error);
 }

@@ -191,8 +191,7 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
     } catch (const std::bad_alloc&) {
         // Not even the leaving found memory: the terminal back, then one line.
         kit::KitShutdown();
-        std::fputs(F().Language == 1 ? "OUT OF MEMORY (ERROR-NUMBER 7)\n"
-                                     : "NICHT GENUG SPEICHER (FEHLER-NUMMER 7)\n",
+        std::fputs(Text("NICHT GENUG SPEICHER (FEHLER-NUMMER 7)\n", "OUT OF MEMORY (ERROR-NUMBER 7)\n"),
                    stderr);
         return kExitOutOfMemory;
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include "frame/boxes.h"
 #include "frame/inputmask.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
@@ -279,9 +280,8 @@ bool CorrectTiers(std::array<std::string, 12>& tiers, std::array<bool, 10>* whic
 }
 
 std::string TierCorrectionText(const std::array<bool, 10>& which) {
-    const bool english = frame::F().Language == 1;
     std::string text;
-    if (which[0]) text = english ? "COUNT" : "ANZAHL";
+    if (which[0]) text = frame::Text("ANZAHL", "COUNT");
     // Tiers as numbers and ranges: "TIER 1, 3-9".
     std::string tiers;
     for (int t = 1; t <= 9; ++t) {
@@ -292,9 +292,9 @@ std::string TierCorrectionText(const std::array<bool, 10>& which) {
         tiers += std::to_string(t) + (last > t ? "-" + std::to_string(last) : "");
     }
     if (!tiers.empty())
-        text += (text.empty() ? "" : ", ") + std::string(english ? "TIER " : "STAFFEL ") + tiers;
+        text += (text.empty() ? "" : ", ") + std::string(frame::Text("STAFFEL ", "TIER ")) + tiers;
     if (text.empty()) return text;
-    return (english ? " CORRECTED: " : " KORRIGIERT: ") + text + " ";
+    return frame::Text(" KORRIGIERT: ", " CORRECTED: ") + text + " ";
 }
 
 void TiersForm(const std::string& heading) {
