@@ -25,6 +25,7 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/messages.h"
 #include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -65,8 +66,8 @@ const std::array<std::array<std::string, 2>, kTextCount>& Texts() {
     return texts;
 }
 
-const std::string& T(Text t) {
-    return Texts()[t][frame::F().Language == 1 ? 1 : 0];
+std::string T(Text t) {
+    return frame::Text(Texts()[t][0], Texts()[t][1]);
 }
 
 constexpr int kBoxWidth = 76;
@@ -189,8 +190,7 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     c.ConversionMode = mode;
     c.ConversionMask = mask;
     const std::string dir = frame::F().ProgramDir;
-    const int saved_trap = frame::F().ErrorTrap;
-    frame::F().ErrorTrap = 0;  // failures of this run show the error box
+    const frame::TrapScope trap(frame::TrapScope::kShown);  // failures of this run show the error box
     const int errors_before = frame::F().ErrorsShown;
     const int unattended_status_before = frame::F().ExitStatus;
     if (unattended) frame::F().ExitStatus = frame::kExitFailed;
@@ -261,7 +261,6 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
     frame::WaitForKey(unattended ? frame::key::kReturn + frame::key::kCtrlBreak : frame::key::kReturn);
     frame::CloseBox();
-    frame::F().ErrorTrap = saved_trap;
 }
 
 }  // namespace

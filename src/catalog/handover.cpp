@@ -16,12 +16,12 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
-#include "setup/rigon_main.h"
-#include "setup/settings.h"
 
 namespace catalog {
 
 namespace {
+
+namespace general = formats::general;
 
 CalendarDate g_fixed_date;
 
@@ -41,10 +41,6 @@ std::string Cut(const std::string& text, std::size_t width) {
 
 std::string TwoDigits(int n) {
     return frame::ZeroPad(n, 2);
-}
-
-bool German() {
-    return frame::F().Language != 1;
 }
 
 // Cents 01 to 09 (or 001 ...) behind the point: their byte would read back as a tenth (12.05
@@ -100,7 +96,7 @@ class Writer {
 };
 
 std::string Setting(int n) {
-    return (German() ? "Einstellung " : "setting ") + std::to_string(n);
+    return frame::Text("Einstellung ", "setting ") + std::to_string(n);
 }
 
 // Messages 30 (the catalog's main menu bar) and 33 (its order sub-menu) for the order mode.
@@ -146,15 +142,15 @@ std::string IssueLine(const std::string& setting) {
 }
 
 // Order-form lines: three blanks, the line cut to 74 and right-trimmed, "|".
-std::string FormLines(int first, int last) {
-    const auto& g = setup::S().GeneralSettings;
+std::string FormLines(const formats::SetupRecord& s, int first, int count) {
+    const auto& g = s.GeneralSettings;
     std::string out;
-    for (int n = first; n <= last; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
+    for (int n = first; n < first + count; ++n) out += "   " + frame::TrimRight(Cut(g[n], 74)) + "|";
     return out;
 }
 
-std::string ColourList(int first, int last) {
-    const auto& c = setup::S().DiskColours;
+std::string ColourList(const formats::SetupRecord& s, int first, int last) {
+    const auto& c = s.DiskColours;
     std::string out;
     for (int n = first; n <= last && !c[n].empty(); ++n) out += " " + c[n] + "|";
     return out;
@@ -164,26 +160,24 @@ bool Named(const std::string& text) {
     return !frame::TrimBoth(text).empty();
 }
 
-void WriteHeadingMenus(Writer& w) {
-    const setup::SetupState& s = setup::S();
-    w.Byte(s.ItemCounts[0], German() ? "Hauptmenü, Einträge"_cp : "main menu, items",
+void WriteHeadingMenus(const formats::SetupRecord& s, Writer& w) {
+    w.Byte(s.ItemCounts[0], frame::Text("Hauptmenü, Einträge"_cp, "main menu, items"),
            std::to_string(s.ItemCounts[0]));
     w.Coded(s.MenuStrings[0]);
-    const int blocks = std::min(s.ItemCounts[0], setup::kMenuBlocks - 1);
+    const int blocks = std::min(s.ItemCounts[0], formats::kMenuBlocks - 1);
     for (int g = 1; g <= blocks; ++g) {
-        const int items = std::min(s.ItemCounts[g], setup::kBlockEntries);
-        w.Byte(items, (German() ? "Untermenü " : "sub-menu ") + std::to_string(g), std::to_string(items));
+        const int items = std::min(s.ItemCounts[g], formats::kBlockEntries);
+        w.Byte(items, frame::Text("Untermenü ", "sub-menu ") + std::to_string(g), std::to_string(items));
         w.Coded(s.MenuStrings[g]);
-        w.Coded(g <= setup::kBlockEntries ? s.FileReferences[0][g] : std::string());
+        w.Coded(g <= formats::kBlockEntries ? s.FileReferences[0][g] : std::string());
         for (int e = 1; e <= items; ++e) w.Coded(s.FileReferences[g][e]);
     }
 }
 
-void WritePrices(Writer& w) {
-    const setup::SetupState& s = setup::S();
+void WritePrices(const formats::SetupRecord& s, Writer& w) {
     std::string names;
     int named = 0;
-    for (int l = 1; l <= setup::kPriceListCount; ++l)
+    for (int l = 1; l <= formats::kPriceListCount; ++l)
         if (Named(s.PriceLists[l][0])) {
             names += " " + s.PriceLists[l][0] + "|";
             ++named;
@@ -191,20 +185,20 @@ void WritePrices(Writer& w) {
     w.Coded(names);
     w.Byte(named, "", "");
     const double tiers = frame::Val(s.TierTable[0]);
-    const std::string tier_name = German() ? "Staffeln (Anzahl)" : "tiers (count)";
-    if (tiers > setup::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
+    const std::string tier_name = frame::Text("Staffeln (Anzahl)", "tiers (count)");
+    if (tiers > formats::kPriceEntries - 1) w.Refuse(tier_name + " 0..9", s.TierTable[0]);
     w.Byte(tiers, tier_name, s.TierTable[0]);
-    const std::string hd = German() ? "HD-Zuschlag " : "HD surcharge ";
+    const std::string hd = frame::Text("HD-Zuschlag ", "HD surcharge ");
     w.Amount(s.TierTable[10], hd + "1");
     w.Amount(s.TierTable[11], hd + "2");
-    const int count = std::clamp(static_cast<int>(tiers), 0, setup::kPriceEntries - 1);
+    const int count = std::clamp(static_cast<int>(tiers), 0, formats::kPriceEntries - 1);
     for (int t = 1; t <= count; ++t) w.Text(frame::TrimLeft(s.TierTable[t]));
-    for (int l = 1; l <= setup::kPriceListCount; ++l) {
+    for (int l = 1; l <= formats::kPriceListCount; ++l) {
         if (!Named(s.PriceLists[l][0])) continue;
         for (int t = 1; t <= count; ++t) {
             const std::string& price = s.PriceLists[l][t];
-            const std::string what = (German() ? "Preisliste " : "price list ") + std::to_string(l) +
-                                     (German() ? ", Staffel " : ", tier ") + std::to_string(t);
+            const std::string what = frame::Text("Preisliste ", "price list ") + std::to_string(l) +
+                                     frame::Text(", Staffel ", ", tier ") + std::to_string(t);
             const double value = frame::Val(price);
             if (value < 0 || value > kMaxByte + 1)
                 w.Refuse(what, price);
@@ -214,21 +208,20 @@ void WritePrices(Writer& w) {
     }
 }
 
-void WriteCarriers(Writer& w) {
-    const setup::SetupState& s = setup::S();
+void WriteCarriers(const formats::SetupRecord& s, Writer& w) {
     std::string menu;
-    for (int r = 1; r <= setup::kCarrierRows; ++r) {
+    for (int r = 1; r <= formats::kCarrierRows; ++r) {
         const auto& row = s.CarrierTable[r];
-        if (row[setup::kCarrierName].empty()) continue;
-        menu += row[setup::kCarrierKey] + Fit(row[setup::kCarrierName], 44) + " » "_cp +
-                row[setup::kCarrierPrice] + " " + s.GeneralSettings[32] + "|";
+        if (row[formats::kCarrierName].empty()) continue;
+        menu += row[formats::kCarrierKey] + Fit(row[formats::kCarrierName], 44) + " » "_cp +
+                row[formats::kCarrierPrice] + " " + s.GeneralSettings[general::kCurrency] + "|";
     }
     w.Coded(menu);
     w.Amount(s.ExtraChargeFlag == "J" ? s.ExtraChargeAmount : " 0.00",
-             German() ? "Zuschlag" : "extra charge");
-    for (int r = 1; r <= setup::kCarrierRows; ++r)
-        w.Amount(s.CarrierTable[r][setup::kCarrierPrice],
-                 (German() ? "Kopierpreis " : "copy price ") + std::to_string(r));
+             frame::Text("Zuschlag", "extra charge"));
+    for (int r = 1; r <= formats::kCarrierRows; ++r)
+        w.Amount(s.CarrierTable[r][formats::kCarrierPrice],
+                 frame::Text("Kopierpreis ", "copy price ") + std::to_string(r));
 }
 
 }  // namespace
@@ -271,52 +264,61 @@ bool AmountBytes(const std::string& amount, std::string& two_bytes) {
     return true;
 }
 
-bool HandOverBytes(std::string& bytes, std::string& problem) {
+bool HandOverBytes(const formats::SetupRecord& settings, std::string& bytes, std::string& problem) {
     bool cents = false;
-    return HandOverBytes(bytes, problem, cents);
+    return HandOverBytes(settings, bytes, problem, cents);
 }
 
-bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
-    const setup::SetupState& s = setup::S();
+bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::string& problem, bool& cents) {
     const auto& g = s.GeneralSettings;
     Writer w;
 
     w.Text("\n\n " + Fit(kIdentification, 47) + "Katalog-Daten (C) " + frame::ZeroPad(Today().year, 4) +
            " \n\x1a");
     w.Bytes(std::string(8, '\x01') + '\x19');
-    for (int n : {32, 33, 30, 29, 28, 27, 22, 23, 24, 25, 26}) w.Text(g[n]);
+    for (int n : {general::kCurrency, general::kAddressAlignment, general::kSwitch30, general::kScrambleFlag,
+                  general::kOrderMode, general::kYesNoSwitch, general::kSwitch22, general::kProgramFile,
+                  general::kSwitch24, general::kAmount25, general::kAmount26})
+        w.Text(g[n]);
     for (int n : {0, 1, 2}) w.Text(s.CatalogTitle[n]);
     for (const char* code :
          {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         w.Bytes(code);
-    w.Coded(IssueLine(g[2]));
-    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[3], 8))));
+    w.Coded(IssueLine(g[general::kIssueLine]));
+    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[general::kShortName], 8))));
 
     std::string look;
-    const double fill = g[4].empty() ? 32 : static_cast<unsigned char>(g[4][0]);
-    bool fits = w.FitByte(fill, look, Setting(4), g[4]);
-    fits = w.FitByte(frame::Val(g[5]), look, Setting(5), g[5]) && fits;
-    fits = w.FitByte(frame::Val(g[7]), look, Setting(7), g[7]) && fits;
-    look += frame::TrimBoth(g[6]) == "2" ? "\x0b\x03" : "\x03\x11";
+    const std::string& fill_setting = g[general::kFillCharacter];
+    const double fill = fill_setting.empty() ? 32 : static_cast<unsigned char>(fill_setting[0]);
+    bool fits = w.FitByte(fill, look, Setting(general::kFillCharacter), fill_setting);
+    for (int n : {general::kFillColour, general::kScreenColour})
+        fits = w.FitByte(frame::Val(g[n]), look, Setting(n), g[n]) && fits;
+    look += frame::TrimBoth(g[general::kFrameStyle]) == "2" ? "\x0b\x03" : "\x03\x11";
     if (fits) w.Bytes(look);
 
     const bool ordering = s.OrderMode > 0;
-    w.Coded(ordering ? FormLines(9, 12) : "");
-    w.Coded(ordering ? FormLines(13, 18) : "");
-    for (int n : {19, 0, 20, 0, 21}) w.Coded(ordering && n != 0 ? Cut(frame::TrimLeft(g[n]), 35) : "");
+    w.Coded(ordering ? FormLines(s, general::kHeaderLines, general::kHeaderLineCount) : "");
+    w.Coded(ordering ? FormLines(s, general::kFooterLines, general::kFooterLineCount) : "");
+    // The address lines with an empty field between each two.
+    for (int i = 0; i < general::kAddressLineCount; ++i) {
+        if (i > 0) w.Coded("");
+        w.Coded(ordering ? Cut(frame::TrimLeft(g[general::kAddressLines + i]), 35) : "");
+    }
 
-    WriteHeadingMenus(w);
-    w.Coded(s.OrderMode == 2 ? ColourList(1, 10) : "");
-    w.Coded(s.OrderMode == 2 ? ColourList(11, 20) : "");
-    WritePrices(w);
-    WriteCarriers(w);
+    WriteHeadingMenus(s, w);
+    w.Coded(s.OrderMode == 2 ? ColourList(s, 1, 10) : "");
+    w.Coded(s.OrderMode == 2 ? ColourList(s, 11, 20) : "");
+    WritePrices(s, w);
+    WriteCarriers(s, w);
 
     std::string block;
-    for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
+    for (int i = 0; i < general::kFreeTextLineCount; ++i)
+        block += "1" + Fit(g[general::kFreeTextLines + i], 72) + "|";
     block = Blanked(std::move(block));
     PackLine(block);
     w.Bytes(block);
-    for (int n : {36, 35, 34}) w.Byte(frame::Val(g[n]), Setting(n), g[n]);
+    for (int n : {general::kScreenColour2, general::kScreenColour1, general::kSwitch34})
+        w.Byte(frame::Val(g[n]), Setting(n), g[n]);
 
     SetOrderMenus(s.OrderMode);
     const frame::MessageTables& t = frame::Tables();
@@ -336,40 +338,40 @@ bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
     return true;
 }
 
-bool WriteHandOverFile() {
+bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen)()) {
     frame::FrameState& f = frame::F();
     const std::string dir = f.ProgramDir;
     const std::string name = f.ProgramName.empty() ? "KATALOG" : f.ProgramName;
     frame::WaitBox(0, 0,
                    "[" + name +
-                       (German() ? ".VLX] wird gesichert und neu geschrieben..."
-                                 : ".VLX] is being backed up and written anew..."));
+                       frame::Text(".VLX] wird gesichert und neu geschrieben...",
+                                   ".VLX] is being backed up and written anew..."));
     std::string bytes, problem;
     bool cents = false;
-    const bool fits = HandOverBytes(bytes, problem, cents);
+    const bool fits = HandOverBytes(settings, bytes, problem, cents);
     bool written = false;
     if (fits) {
-        const int saved_trap = f.ErrorTrap;
-        frame::ArmTrap();  // no previous file: nothing to back up, and nothing to report
-        dos::RunCommand("COPY " + dos::Quoted(dir + name + ".VLX") + " " + dos::Quoted(dir + name + ".BAK") +
-                        " /V >NUL");
-        f.ErrorTrap = saved_trap;
+        {
+            const frame::TrapScope trap;  // no previous file: nothing to back up, and nothing to report
+            dos::RunCommand("COPY " + dos::Quoted(dir + name + ".VLX") + " " +
+                            dos::Quoted(dir + name + ".BAK") + " /V >NUL");
+        }
         written = dos::WriteFile(dir + name + ".VLX", bytes);
         if (written) f.IdentText = kIdentification;
     }
     frame::CloseBox();
     if (!fits) {
-        const std::string head = cents ? (German() ? "Betrag mit Cent 01..09 kann nicht geschrieben werden:"
-                                                   : "Amount with cents 01..09 cannot be written:")
-                                       : (German() ? "Wert passt nicht in ein Byte (0..254):"
-                                                   : "Value does not fit one byte (0..254):");
+        const std::string head = cents ? frame::Text("Betrag mit Cent 01..09 kann nicht geschrieben werden:",
+                                                     "Amount with cents 01..09 cannot be written:")
+                                       : frame::Text("Wert passt nicht in ein Byte (0..254):",
+                                                     "Value does not fit one byte (0..254):");
         const std::string tail =
-            "[" + name + (German() ? ".VLX] bleibt unverändert."_cp : ".VLX] is left as it was.");
+            "[" + name + frame::Text(".VLX] bleibt unverändert."_cp, ".VLX] is left as it was.");
         const std::size_t width = std::max({head.size(), tail.size(), problem.size()}) + 4;
         frame::InfoBox(0, 0, static_cast<int>(std::min<std::size_t>(width, 78)),
                        "0|0" + head + "|0" + problem + "|0|0" + tail + "|0|");
     }
-    setup::TitleScreen();
+    title_screen();
     return written;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "formats/setup_record.h"
+
 namespace catalog {
 
 struct CalendarDate {
@@ -21,14 +23,16 @@ void WriteField(std::string& file, const std::string& text);
 // The bytes of the hand-over file from the settings and the message tables (messages 30 and 33
 // are set for the order mode first). False when a value does not fit its one-byte form (0..254:
 // 255 is the field end); problem then names the setting and its value.
-bool HandOverBytes(std::string& bytes, std::string& problem);
+bool HandOverBytes(const formats::SetupRecord& settings, std::string& bytes, std::string& problem);
 // The same; cents tells that the problem is an amount whose cents begin with 0.
-bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents);
+bool HandOverBytes(const formats::SetupRecord& settings, std::string& bytes, std::string& problem,
+                   bool& cents);
 
 // The whole step with its notice box: the file is backed up to <ProgramName>.BAK through COPY
 // and replaced in one piece; IdentText is set. False, with the old file untouched and the
 // setting shown in a box, when a value does not fit; false too when the file cannot be written.
-bool WriteHandOverFile();
+// Ends with the editor's title screen redrawn.
+bool WriteHandOverFile(const formats::SetupRecord& settings, void (*title_screen)());
 
 // An amount text split at its point into its two bytes ("12.50" 12 and 50, " 0.00" 0 and 0);
 // false when a part lies outside 0..254, or when the cents begin with 0 (01..09): the second

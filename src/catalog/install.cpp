@@ -9,22 +9,19 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
-#include "setup/rigon_main.h"
-#include "setup/settings.h"
 
 namespace catalog {
 
 namespace {
 
-InstallState g_install;
+namespace general = formats::general;
 
-bool German() {
-    return frame::F().Language != 1;
-}
+InstallState g_install;
 
 void Say(const std::string& line) {
     Installation().Printed.push_back(line);
@@ -72,44 +69,33 @@ std::string MenuFile(const std::string& reference) {
 }
 
 long long SourceLength(const std::string& source) {
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
+    const frame::TrapScope trap;
     long long length =
         SafeCatalogPath(source.substr(frame::F().ProgramDir.size())) ? dos::FileLength(source) : 0;
-    frame::F().ErrorTrap = saved;
     return length < 0 ? 0 : length;
 }
 
-const char* Text(const char* german, const char* english) {
-    return German() ? german : english;
-}
-
 // Disk n in the drive, emptied and labelled; false when the installation stops there.
-bool ReadyDisk() {
+bool ReadyDisk(const formats::SetupRecord& settings) {
     AskForDisk();
     if (!EmptyUsedDisk()) return false;
-    LabelDisk();
+    LabelDisk(settings);
     return true;
 }
 
-bool NextDisk() {
+bool NextDisk(const formats::SetupRecord& settings) {
     ++Installation().DiskNumber;
     Say("");
-    return ReadyDisk();
+    return ReadyDisk(settings);
 }
 
 // 0 when the target holds the source's bytes, else the DOS error to show for the copy.
 int CompareCopy(const std::string& source, const std::string& target) {
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
+    const frame::TrapScope trap;
     std::string want, got;
-    int error = 0;
     if (!dos::ReadFile(source, want) || !dos::ReadFile(target, got))
-        error = frame::TrapCaught() ? frame::F().ErrorTrap : 57;
-    else if (got != want)
-        error = 57;  // as a copy that reads back differently
-    frame::F().ErrorTrap = saved;
-    return error;
+        return trap.Caught() ? trap.Caught() : 57;
+    return got != want ? 57 : 0;  // as a copy that reads back differently
 }
 
 // The run-time error box with the target file in front of the error's explanation.
@@ -122,19 +108,20 @@ void ShowCopyError(const std::string& target, int error) {
 
 void SayStopped() {
     Installation().Incomplete = true;
-    Say(Text("  Die Installation wurde abgebrochen.", "  The installation was stopped."));
+    Say(frame::Text("  Die Installation wurde abgebrochen.", "  The installation was stopped."));
 }
 
 // The last field of the first disk's hand-over file becomes the number of disks.
 bool RecordDiskCount() {
     const std::string vlx = Installation().Target + "KATALOG.VLX";
     const int disks = Installation().DiskNumber;
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
-    const long long length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
-    frame::F().ErrorTrap = saved;
+    long long length = -1;
+    {
+        const frame::TrapScope trap;
+        length = dos::FileExists(vlx) ? dos::FileLength(vlx) : -1;
+    }
     if (length < 2 || disks > 254) {
-        Say(std::string(Text("  Nicht da..", "  Missing...")) + vlx);
+        Say(std::string(frame::Text("  Nicht da..", "  Missing...")) + vlx);
         return false;
     }
     return dos::WriteAt(vlx, length - 1, std::string(1, static_cast<char>(disks)) + '\xff');
@@ -146,11 +133,13 @@ InstallState& Installation() {
     return g_install;
 }
 
-std::string InstallTarget() {
-    const auto& g = setup::S().GeneralSettings;
-    const std::string drive = cp437::Upper(g[0].substr(0, std::min<std::size_t>(g[0].size(), 2)));
+std::string InstallTarget(const formats::SetupRecord& settings) {
+    const std::string& drive_setting = settings.GeneralSettings[general::kCatalogDrive];
+    const std::string& dir_setting = settings.GeneralSettings[general::kCatalogDirectory];
+    const std::string drive =
+        cp437::Upper(drive_setting.substr(0, std::min<std::size_t>(drive_setting.size(), 2)));
     if (drive < "C:") return drive + "\\";
-    const std::string dir = g[31].empty() ? "\\" : g[31];
+    const std::string dir = dir_setting.empty() ? "\\" : dir_setting;
     return drive + dir;
 }
 
@@ -158,9 +147,9 @@ bool FloppyTarget() {
     return Drive() < "C:";
 }
 
-std::string DiskLabel(int disk_number) {
+std::string DiskLabel(const formats::SetupRecord& settings, int disk_number) {
     std::string name;
-    const std::string& short_name = setup::S().GeneralSettings[3];
+    const std::string& short_name = settings.GeneralSettings[general::kShortName];
     for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
         if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
     return cp437::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
@@ -177,22 +166,21 @@ bool SafeCatalogPath(const std::string& relative_path) {
     return name.find('/') == std::string::npos && name.find("..") == std::string::npos && PlainName(name);
 }
 
-std::vector<std::string> CopyList() {
-    const setup::SetupState& s = setup::S();
-    std::string program = s.GeneralSettings[23];
+std::vector<std::string> CopyList(const formats::SetupRecord& s) {
+    std::string program = s.GeneralSettings[general::kProgramFile];
     std::erase(program, ' ');
     std::vector<std::string> list = {"KATALOG.EXE", "KATALOG.VLX",     "KATALOG.ANL",       "KATALOG.GUI",
                                      "KATALOG.HIL", "KATALOG.HEL",     "KATALOG.MEN",       "KATALOG.PIC",
                                      "KATALOG.END", "PRG\\" + program, "PRG\\LUMINOSA.EXE", "PCX\\START.PCX"};
     const std::size_t fixed = list.size();
-    const int blocks = std::min(s.ItemCounts[0], setup::kBlockEntries);
+    const int blocks = std::min(s.ItemCounts[0], formats::kBlockEntries);
     auto add = [&list](const std::string& reference) {
         std::string file = MenuFile(reference);
         if (!file.empty()) list.push_back(file);
     };
     for (int g = 1; g <= blocks; ++g) {
         add(s.FileReferences[0][g]);
-        for (int e = 1; e <= std::min(s.ItemCounts[g], setup::kBlockEntries); ++e)
+        for (int e = 1; e <= std::min(s.ItemCounts[g], formats::kBlockEntries); ++e)
             add(s.FileReferences[g][e]);
     }
     // Exchange sort: each entry against every later one, swapped when greater.
@@ -206,10 +194,10 @@ void AskForDisk() {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
     const std::string number = frame::Str(n);
-    Say(Text("  Bitte die ", "  Please insert disk ") +
+    Say(frame::Text("  Bitte die ", "  Please insert disk ") +
         number.substr(number.size() >= 2 ? number.size() - 2 : 0) +
-        Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
-        Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
+        frame::Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
+        frame::Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
     Say("");
     frame::WaitForKey(frame::key::kReturn);
     // On a disk set the stand-in now holds disk n: its own directory and its own free space.
@@ -220,35 +208,35 @@ bool EmptyUsedDisk() {
     if (!FloppyTarget() || !dos::DiskHoldsFiles(DriveLetter())) return true;
     const std::string number = frame::Str(Installation().DiskNumber);
     frame::QuestionBox(0, 0, "4",
-                       Text("Die Diskette", "Disk") + number + Text(" im Laufwerk (", " in drive (") +
-                           Drive() +
-                           (German() ? ") enthält schon Dateien. Alle löschen ?"_cp
-                                     : ") already holds files. Delete them all ?"));
+                       frame::Text("Die Diskette", "Disk") + number +
+                           frame::Text(" im Laufwerk (", " in drive (") + Drive() +
+                           frame::Text(") enthält schon Dateien. Alle löschen ?"_cp,
+                                       ") already holds files. Delete them all ?"));
     if (frame::F().LastKeyUpper != "J") return false;
-    Say((German() ? "  Lösche Diskette..."_cp : "  Emptying disk...") + number);
+    Say(frame::Text("  Lösche Diskette..."_cp, "  Emptying disk...") + number);
     return dos::EmptyDisk(DriveLetter());
 }
 
-void LabelDisk() {
+void LabelDisk(const formats::SetupRecord& settings) {
     if (!FloppyTarget()) return;
     const int n = Installation().DiskNumber;
-    Say(Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
-    dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(n));
+    Say(frame::Text("  Schreibe Disknummer...", "  Writing disk number...") + frame::Str(n));
+    dos::RunCommand("LABEL " + Drive() + " " + DiskLabel(settings, n));
 }
 
 bool CopyCatalogFile(const std::string& relative_path) {
     const std::string source = frame::F().ProgramDir + relative_path;
-    const int saved = frame::F().ErrorTrap;
-    frame::ArmTrap();
-    const bool safe = SafeCatalogPath(relative_path);
-    const bool exists = safe && dos::ProbeFile(source) && !frame::TrapCaught();
-    frame::F().ErrorTrap = saved;
+    bool exists = false;
+    {
+        const frame::TrapScope trap;
+        exists = SafeCatalogPath(relative_path) && dos::ProbeFile(source) && !trap.Caught();
+    }
     if (!exists) {
-        Say(Text("  Nicht da..", "  Missing...") + source);
+        Say(frame::Text("  Nicht da..", "  Missing...") + source);
         Installation().Incomplete = true;
         return true;
     }
-    Say(Text("  Kopiere...", "  Copying...") + source);
+    Say(frame::Text("  Kopiere...", "  Copying...") + source);
     const std::size_t slash = relative_path.find('\\');
     const std::string sub = slash == std::string::npos ? std::string() : relative_path.substr(0, slash + 1);
     const int status = dos::RunCommand("XCOPY " + dos::Quoted(source) + " " +
@@ -261,23 +249,23 @@ bool CopyCatalogFile(const std::string& relative_path) {
     return false;
 }
 
-void InstallCatalog() {
+void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& editor) {
     InstallState& st = Installation();
     st = InstallState{};
-    st.Target = InstallTarget();
+    st.Target = InstallTarget(settings);
     frame::QuestionBox(0, 0, "4",
-                       Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
-                           Text("] anlegen ?", "] ?"));
+                       frame::Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +
+                           frame::Text("] anlegen ?", "] ?"));
     if (frame::F().LastKeyUpper == "J") {
         Say("");
-        Say(Text("  Der Katalog wird im Laufwerk [", "  The catalog is built on drive [") + st.Target +
-            Text("] angelegt...", "]..."));
+        Say(frame::Text("  Der Katalog wird im Laufwerk [", "  The catalog is built on drive [") + st.Target +
+            frame::Text("] angelegt...", "]..."));
         Say("");
         Say("");
         st.DiskNumber = 1;
-        bool done = dos::SetDrive(DriveLetter()) && ReadyDisk();
+        bool done = dos::SetDrive(DriveLetter()) && ReadyDisk(settings);
         if (done) {
-            const std::vector<std::string> list = CopyList();
+            const std::vector<std::string> list = CopyList(settings);
             for (std::size_t i = 0; done && i < list.size(); ++i) {
                 if (i > 0 && list[i] == list[i - 1]) continue;
                 const long long free = dos::DiskFree(DriveLetter());
@@ -287,7 +275,7 @@ void InstallCatalog() {
                 if (slash != std::string::npos && !dos::DirExists(st.Target + list[i].substr(0, slash)))
                     length += dos::NewDirectoryCost(DriveLetter());
                 // A hard disk is one disk: a file too big for it fails in its copy.
-                if (length > free && FloppyTarget()) done = NextDisk();
+                if (length > free && FloppyTarget()) done = NextDisk(settings);
                 done = done && CopyCatalogFile(list[i]);
             }
         }
@@ -308,18 +296,18 @@ void InstallCatalog() {
         // The vendor reads which files are not there before the title screen covers the list.
         if (st.Incomplete && !FloppyTarget()) {
             Say("");
-            Say(Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
-                     "  Not every file arrived. Press a key to go on..."));
+            Say(frame::Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
+                            "  Not every file arrived. Press a key to go on..."));
             frame::WaitForKey("");
         }
     }
     const std::string& dir = frame::F().ProgramDir;
     if (!dir.empty()) dos::SetDrive(dir[0]);
-    setup::TitleScreen();
+    editor.TitleScreen();
     frame::QuestionBox(0, 0, "4",
-                       Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
+                       frame::Text("Soll KATALOG.EXE gleich aufgerufen werden ?", "Start KATALOG.EXE now ?"));
     if (frame::F().LastKeyUpper == "J") {
-        setup::S().StartCatalog = true;
+        editor.StartCatalogAtEnd();
         frame::EndProgram();
     }
 }

@@ -9,10 +9,10 @@
 
 namespace catalog {
 
-void SetupRun(int mode, int scramble_flag) {
-    ConvertDescriptions(mode, "*", scramble_flag);
-    if (!WriteHandOverFile()) return;
-    InstallCatalog();
+void SetupRun(int mode, const formats::SetupRecord& settings, const EditorHooks& editor) {
+    ConvertDescriptions(mode, "*", settings.ScrambleFlag);
+    if (!WriteHandOverFile(settings, editor.TitleScreen)) return;
+    InstallCatalog(settings, editor);
 }
 
 }  // namespace catalog

@@ -10,36 +10,10 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/launcher.h"
 #include "screenkit/kit.h"
 
 namespace colours {
-
-namespace {
-
-// Single-quoted for a POSIX shell.
-std::string ShellQuote(const std::string& s) {
-    std::string out = "'";
-    for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return out + "'";
-}
-
-std::string HostScript(const std::string& target, const std::string& options) {
-    const std::string& name = frame::F().ProgramName;
-    std::string program = dos::HostPath(target + "\\" + name, false);
-    std::string line = "#!/bin/sh\nexec " + ShellQuote(program);
-    std::size_t i = 0;
-    while (i < options.size()) {
-        std::size_t start = options.find_first_not_of(' ', i);
-        if (start == std::string::npos) break;
-        std::size_t end = options.find(' ', start);
-        if (end == std::string::npos) end = options.size();
-        line += " " + ShellQuote(options.substr(start, end - start));
-        i = end;
-    }
-    return line + " \"$@\"\n";
-}
-
-}  // namespace
 
 bool IsPlainPath(const std::string& path) {
     if (path.size() < 3 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':') return false;
@@ -85,8 +59,7 @@ void InstallCopy() {
     std::string options = frame::TrimBoth(f.CommandArgs);
     std::string line = target + "\\" + f.ProgramName + " " + options;
     dos::WriteFile(root + f.ProgramName + ".BAT", line + "\r\n");
-    const std::string script = root + f.ProgramName + ".SH";
-    if (dos::WriteFile(script, HostScript(target, options))) dos::RunCommand("CHMOD 755 " + script);
+    dos::WriteLauncher(root + f.ProgramName + ".SH", target + "\\" + f.ProgramName, options);
     frame::CloseBox();
     frame::CloseBox();
 }

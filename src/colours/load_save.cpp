@@ -9,6 +9,7 @@
 #include "colours/editor.h"
 #include "colours/patch.h"
 #include "frame/boxes.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
@@ -26,13 +27,13 @@ void Notice(const std::string& text) {
 enum Text { kNotRegularText, kOutOfRangeText, kTextCount };
 
 // Texts of the warnings added to the data file's: German and English.
-const std::string& T(Text t) {
+std::string T(Text t) {
     static const std::array<std::array<std::string, 2>, kTextCount> texts = {{
         {"] ist keine gewöhnliche Datei !!!"_cp, "] is not a regular file !!!"_cp},
         {"Menüattributliste mit ungültigem Wert an Byte "_cp,
          "Menu attribute list with an invalid value at byte "_cp},
     }};
-    return texts[t][frame::F().Language == 1 ? 1 : 0];
+    return frame::Text(texts[t][0], texts[t][1]);
 }
 
 // Searches the block in the target and reads it into found; shows the warning box and returns

@@ -14,6 +14,7 @@
 #include "colours/preview.h"
 #include "frame/catalog_use.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/popup.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -64,9 +65,9 @@ void SaveSettings() {
         return;
     }
     // A data file that was not read whole is kept as it is: its first bytes may be texts.
-    WarningBox(f.Language == 1
-                   ? "The settings were not saved: " + name + " is damaged !!!"
-                   : "Die Einstellungen wurden nicht gespeichert: "_cp + name + " ist beschädigt !!!"_cp);
+    WarningBox(
+        frame::Text("Die Einstellungen wurden nicht gespeichert: "_cp + name + " ist beschädigt !!!"_cp,
+                    "The settings were not saved: " + name + " is damaged !!!"));
 }
 
 }  // namespace

@@ -41,9 +41,8 @@ std::string InProgramDir(const std::string& name) {
 
 // Deletes a file if it is there, without a message.
 void DeleteQuietly(const std::string& dos_path) {
-    frame::ArmTrap();
+    const frame::TrapScope trap;
     dos::DeleteFile(dos_path);
-    frame::F().ErrorTrap = 0;
 }
 
 }  // namespace
@@ -52,10 +51,12 @@ bool RotateResult() {
     const std::string result = InProgramDir(kResultFile);
     // The trap catches one error once armed, so each step arms it anew.
     DeleteQuietly(InProgramDir(kBackupFile));
-    frame::ArmTrap();
-    dos::RenameFile(result, InProgramDir(kBackupFile));
-    const int caught = frame::F().ErrorTrap;
-    frame::F().ErrorTrap = 0;
+    int caught = 0;
+    {
+        const frame::TrapScope trap;
+        dos::RenameFile(result, InProgramDir(kBackupFile));
+        caught = trap.Caught();
+    }
     if (dos::FileExists(result)) {
         // The backup could not take the old result: keep it rather than overwrite it.
         frame::RaiseError(caught > 0 ? caught : 58);
@@ -411,9 +412,10 @@ void RunFilter(char kind) {
     const std::string fresh = dos::CreateTempBeside(InProgramDir(kResultFile));
 
     std::string text;
-    frame::ArmTrap();
-    dos::ReadFile(listing, text);
-    f.ErrorTrap = 0;
+    {
+        const frame::TrapScope trap;
+        dos::ReadFile(listing, text);
+    }
     const std::vector<dos::UnlistedFile> skipped = dos::UnlistedFiles(f.ProgramDir + "TXT\\*.TXT");
     // A result that could not be written completely is dropped: the old result and its
     // backup stay as they were.

@@ -210,7 +210,8 @@ void RegisterButtons(int screen_row) {
 
 void ButtonLine(const std::string& code, const std::string& allowed_keys) {
     auto& f = F();
-    ButtonCode buttons = ButtonsFor(code == "4" && f.Language == 1 ? "5" : code);
+    // Button line 4 (JA / NEIN) is line 5 (YES / NO) in English.
+    ButtonCode buttons = ButtonsFor(code == "4" ? Text(code, "5") : code);
     const WindowRect box = Box();
     int row = box.top + box.height - 1;
     kit::PrintAtKeepAttr(row, box.left + 2, buttons.text);
@@ -243,7 +244,7 @@ void QuestionBox(int top, int left, const std::string& button_code, const std::s
 }
 
 void WaitBox(int top, int left, const std::string& text) {
-    g_boxes.BoxTitle = "O" + std::string(F().Language == 1 ? "MOMENT PLEASE" : "MOMENT BITTE");
+    g_boxes.BoxTitle = "O" + std::string(Text("MOMENT BITTE", "MOMENT PLEASE"));
     g_boxes.BoxText = Chr(0x1E) + "0|0" + text + "|0|";
     g_boxes.BoxButtons.clear();
     OpenBox(top, left, 5, static_cast<int>(text.size()) + 4, 0x1E, 2);

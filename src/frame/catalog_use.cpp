@@ -6,6 +6,7 @@
 
 #include "frame/boxes.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kPollMs = 250;
 std::string g_program = "RIGON";  // the program the catalog's texts name
-
-bool English() {
-    return F().Language == 1;
-}
 
 std::string Upper(const std::string& name) {
     return cp437::Upper(name);
@@ -48,16 +45,11 @@ void RemoveLeftovers() {
 // Asks whether to wait for the holder: true for yes.
 bool AskToWait(const std::string& name, int holder) {
     std::string who = Upper(name);
-    std::string line1, line2;
-    if (English()) {
-        line1 = "THE CATALOG IS IN USE BY ANOTHER " + who;
-        if (holder > 0) line1 += " (PROCESS " + std::to_string(holder) + ")";
-        line2 = "WAIT UNTIL IT IS FREE ?  NO: GO ON WITHOUT SAVING";
-    } else {
-        line1 = "DER KATALOG WIRD VON EINEM ANDEREN " + who + " BENUTZT";
-        if (holder > 0) line1 += " (PROZESS " + std::to_string(holder) + ")";
-        line2 = "WARTEN, BIS ER FREI IST ?  NEIN: WEITER, OHNE ZU SPEICHERN";
-    }
+    std::string line1 = Text("DER KATALOG WIRD VON EINEM ANDEREN " + who + " BENUTZT",
+                             "THE CATALOG IS IN USE BY ANOTHER " + who);
+    if (holder > 0) line1 += Text(" (PROZESS ", " (PROCESS ") + std::to_string(holder) + ")";
+    const std::string line2 = Text("WARTEN, BIS ER FREI IST ?  NEIN: WEITER, OHNE ZU SPEICHERN",
+                                   "WAIT UNTIL IT IS FREE ?  NO: GO ON WITHOUT SAVING");
     auto& b = Boxes();
     b.BoxText = "^0|0" + line1 + "|0" + line2 + "|0|";
     b.BoxButtons = "4";
@@ -69,8 +61,8 @@ bool AskToWait(const std::string& name, int holder) {
 // Polls the lock until it is free (true) or Esc gives up (false); the quit keys end the program.
 bool WaitForLock(const std::string& name) {
     WaitBox(0, 0,
-            English() ? "WAITING FOR THE CATALOG...  ESC: GO ON WITHOUT SAVING"
-                      : "WARTE AUF DEN KATALOG...  ESC: WEITER, OHNE ZU SPEICHERN");
+            Text("WARTE AUF DEN KATALOG...  ESC: WEITER, OHNE ZU SPEICHERN",
+                 "WAITING FOR THE CATALOG...  ESC: GO ON WITHOUT SAVING"));
     kit::Refresh();
     bool taken = false;
     for (;;) {
@@ -108,8 +100,8 @@ bool SavesNothing() {
 
 const std::string& InUseText() {
     static std::string text;
-    text = English() ? "The catalog is in use by another " + g_program + ": nothing saved"
-                     : "Der Katalog wird von einem anderen " + g_program + " benutzt: nichts gespeichert";
+    text = Text("Der Katalog wird von einem anderen " + g_program + " benutzt: nichts gespeichert",
+                "The catalog is in use by another " + g_program + ": nothing saved");
     return text;
 }
 

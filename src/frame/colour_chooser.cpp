@@ -6,6 +6,7 @@
 
 #include "frame/boxes.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
@@ -21,7 +22,7 @@ constexpr int kCell = 4;                   // "000" and a blank
 
 bool TypedCode(int& code) {
     std::string text;
-    Boxes().BoxTitle = std::string(1, '\x1f') + (F().Language == 0 ? "FARBCODE" : "COLOUR CODE");
+    Boxes().BoxTitle = std::string(1, '\x1f') + Text("FARBCODE", "COLOUR CODE");
     if (!InputLine(0, 0, "lll", text)) return false;
     const std::string t = TrimBoth(text);
     if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -35,8 +36,7 @@ bool TypedCode(int& code) {
 
 bool ChooseColour(int& code) {
     auto& f = F();
-    Boxes().BoxTitle =
-        "O"_cp + (f.Language == 0 ? "BITTE EINEN FARBCODE WÄHLEN"_cp : "PLEASE CHOOSE A COLOUR CODE");
+    Boxes().BoxTitle = "O"_cp + Text("BITTE EINEN FARBCODE WÄHLEN"_cp, "PLEASE CHOOSE A COLOUR CODE");
     OpenBox(0, 0, kHeight, kWidth, 0x70, 4);
     const WindowRect box = f.Windows[Boxes().BoxLevel];
     const int top = box.top + kGridRow, left = box.left + kGridCol;
@@ -44,9 +44,8 @@ bool ChooseColour(int& code) {
         kit::PrintAt(top + c / 16, left + (c % 16) * kCell, ZeroPad(c, 3),
                      ColourFor(c, c == 0x70 ? 0x07 : 0x70));
     PrintHotkeyText(kHeight - 2,
-                    f.Language == 0
-                        ? " @RETURN@ = EINGABE                                    @ESC@ = ABBRUCH "
-                        : " @RETURN@ = INPUT                                      @ESC@ = CANCEL ",
+                    Text(" @RETURN@ = EINGABE                                    @ESC@ = ABBRUCH ",
+                         " @RETURN@ = INPUT                                      @ESC@ = CANCEL "),
                     0x70, 0x7F);
     const int fields_before = kit::MouseFieldCount();
     kit::MouseFieldAdd(top, left, top + 15, left + 16 * kCell - 1, 0, kClickScan);

@@ -53,9 +53,10 @@ void ShowErrorBox(int error_number) {
 }  // namespace
 
 const std::string& NotAFileText() {
-    static const std::string german = "IST KEINE GEWÖHNLICHE DATEI (FIFO/GERÄT): NICHT GELESEN"_cp;
-    static const std::string english = "IS NO REGULAR FILE (FIFO/DEVICE): NOT READ";
-    return F().Language == 1 ? english : german;
+    static std::string text;
+    text = Text("IST KEINE GEWÖHNLICHE DATEI (FIFO/GERÄT): NICHT GELESEN"_cp,
+                "IS NO REGULAR FILE (FIFO/DEVICE): NOT READ");
+    return text;
 }
 
 void RaiseError(int error_number) {
@@ -85,6 +86,18 @@ void ArmTrap() {
 
 bool TrapCaught() {
     return F().ErrorTrap > 0;
+}
+
+TrapScope::TrapScope(Mode mode) : saved_(F().ErrorTrap) {
+    F().ErrorTrap = mode == kArmed ? -1 : 0;
+}
+
+TrapScope::~TrapScope() {
+    F().ErrorTrap = saved_;
+}
+
+int TrapScope::Caught() const {
+    return std::max(F().ErrorTrap, 0);
 }
 
 void InstallErrorTrap() {

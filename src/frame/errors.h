@@ -15,6 +15,24 @@ std::string ErrorExplanation(int error_number);
 void ArmTrap();
 // True when the trap caught an error since it was armed.
 bool TrapCaught();
+// Arms the trap for as long as it lives, so that a failure inside is kept for the caller
+// rather than shown in the error box, and then gives the trap back as it found it: a caller's
+// armed trap, or the number it caught, survives. With kShown the trap is idle instead, so that
+// failures inside show their box even when a caller had armed it. The trap catches one error:
+// after a failure the next one inside the scope shows its box.
+class TrapScope {
+  public:
+    enum Mode { kArmed, kShown };
+    explicit TrapScope(Mode mode = kArmed);
+    ~TrapScope();
+    TrapScope(const TrapScope&) = delete;
+    TrapScope& operator=(const TrapScope&) = delete;
+    // The error number caught since the scope began, 0 when none.
+    int Caught() const;
+
+  private:
+    int saved_;
+};
 // Installs RaiseError as the DOS services' error sink.
 void InstallErrorTrap();
 // The error box's explanation of a number in the current language (the fallback text when the

@@ -9,6 +9,7 @@
 #include "frame/colour_chooser.h"
 #include "frame/help.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "screenkit/kit.h"
 
@@ -89,7 +90,7 @@ int RunMask(const std::string& status) {
             break;
         }
         if (keycode == key::kF1) {
-            ShowHelp(f.Language == 0 ? "EINGABE.HIL" : "INPUTS.HEL");
+            ShowHelp(Text("EINGABE.HIL", "INPUTS.HEL"));
         } else if (keycode == key::kShiftF1) {
             if (m.Current >= 1 && m.Current <= m.Count) FieldHelp(m.Current);
         }

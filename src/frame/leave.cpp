@@ -6,6 +6,7 @@
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -34,17 +35,14 @@ void DrawLeaveBars(const std::string& message) {
 // Runs a child (mode 0) or replaces the program (mode 1) with the terminal handed over. A
 // failure is returned, to be reported once the screen is back.
 int RunOutside(const std::string& command_line, int mode) {
-    int trap_before = F().ErrorTrap;
-    ArmTrap();
+    const TrapScope trap;
     kit::SuspendForChild();
     if (mode == 1)
         dos::ExecProgram(command_line);
     else
         dos::RunChild(command_line);
     kit::ResumeAfterChild();
-    int error = F().ErrorTrap;
-    F().ErrorTrap = trap_before;
-    return error > 0 ? error : 0;
+    return trap.Caught();
 }
 
 // The exit status: a failure first, else what ended the input.
@@ -66,9 +64,7 @@ void ReportOutside(int error, const std::string& command_line) {
     if (error == 0) return;
     if (error == kNotFound) {
         const std::string word = TrimBoth(command_line).substr(0, TrimBoth(command_line).find(' '));
-        F().ErrorText =
-            (F().Language == 1 ? "BAD COMMAND OR FILE NAME: " : "BEFEHL ODER DATEINAME NICHT GEFUNDEN: ") +
-            word;
+        F().ErrorText = Text("BEFEHL ODER DATEINAME NICHT GEFUNDEN: ", "BAD COMMAND OR FILE NAME: ") + word;
     }
     RaiseError(error);
 }

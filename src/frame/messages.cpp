@@ -11,6 +11,10 @@ namespace frame {
 namespace {
 MessageTables g_tables;
 const std::string kEmpty;
+
+bool InEnglish() {
+    return F().Language == 1;  // 0 and anything else German
+}
 }  // namespace
 
 MessageTables& Tables() {
@@ -28,8 +32,15 @@ void FillMessages() {
 
 const std::string& Msg(int n) {
     if (n < 0 || n >= static_cast<int>(g_tables.Messages.size())) return kEmpty;
-    int language = F().Language == 1 ? 1 : 0;
-    return g_tables.Messages[n][language];
+    return g_tables.Messages[n][InEnglish() ? 1 : 0];
+}
+
+std::string Text(const std::string& german, const std::string& english) {
+    return InEnglish() ? english : german;
+}
+
+const char* Text(const char* german, const char* english) {
+    return InEnglish() ? english : german;
 }
 
 void FillKeyLabels(MessageTables& t) {

@@ -17,5 +17,10 @@ MessageTables& Tables();
 void FillMessages();
 // Entry n in the current language.
 const std::string& Msg(int n);
+// The German or the English of a text that is no entry of the tables, for the language fixed
+// at start-up: every choice of a text by language is made here or through the tables.
+std::string Text(const std::string& german, const std::string& english);
+// The same without a copy, for literals (and for a message when no memory is left).
+const char* Text(const char* german, const char* english);
 
 }  // namespace frame

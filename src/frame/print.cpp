@@ -26,10 +26,6 @@ PrinterSettings g_printer;
 constexpr int kOutOfPaper = 27;
 constexpr int kPollMs = 100;  // how long a busy printer is waited for between looks at the keys
 
-std::string Text(const std::string& german, const std::string& english) {
-    return F().Language == 1 ? english : german;
-}
-
 // Row for a question about the printing: two rows below the printing box.
 int BelowBox() {
     return F().Windows[Boxes().BoxLevel].top + 2;
@@ -97,9 +93,8 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
     last = std::min(last, static_cast<int>(lines.size()));
     if (last < first) return;
     const std::string count = Str(last - first + 1);
-    QuestionBox(
-        0, 0, "4",
-        st.Language == 1 ? "REALLY PRINT" + count + " LINES ?" : "WIRKLICH" + count + " ZEILEN AUSGEBEN ?");
+    QuestionBox(0, 0, "4",
+                Text("WIRKLICH" + count + " ZEILEN AUSGEBEN ?", "REALLY PRINT" + count + " LINES ?"));
     if (st.LastKeyUpper != "J") return;
 
     if (!dos::PrinterOpen(PrinterPort())) return;

@@ -66,7 +66,7 @@ void DrawLine(int row, const std::string& text, bool cursor) {
 void DrawPage() {
     auto& r = g_reader;
     const int rows = F().ScreenRows;
-    std::string label = F().Language == 1 ? " Line: " : " Satz: ";
+    std::string label = Text(" Satz: ", " Line: ");
     kit::PrintAt(1, 64, label + ZeroPad(r.CurrentLine, 4) + "/" + ZeroPad(r.TotalLines, 4),
                  ColourFor(0x1C, 0x78));
     for (int row = 2; row <= rows - 1; ++row) {
@@ -111,10 +111,8 @@ void OpenFullScreen() {
 void NothingToShow(const std::string& file_name, int error) {
     const std::size_t slash = file_name.find_last_of("\\:");
     const std::string name = slash == std::string::npos ? file_name : file_name.substr(slash + 1);
-    const bool english = F().Language == 1;
-    const std::string why = error > 0 ? ErrorExplanation(error)
-                            : english ? "THE FILE IS EMPTY"
-                                      : "DIE DATEI IST LEER";
+    const std::string why =
+        error > 0 ? ErrorExplanation(error) : Text("DIE DATEI IST LEER", "THE FILE IS EMPTY");
     const int width = static_cast<int>(std::max(name.size(), why.size())) + 6;
     InfoBox(0, 0, std::clamp(width, 40, 78), "0|0" + name + "|0" + why + "|0|");
 }

@@ -1,6 +1,7 @@
 // The skipped-files note: one heading, then the names filled into lines.
 #include "frame/skipped.h"
 
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 
@@ -20,9 +21,8 @@ std::vector<std::string> SkippedNote(const std::vector<dos::UnlistedFile>& files
                                      std::size_t max_lines) {
     std::vector<std::string> lines;
     if (files.empty() || max_lines == 0) return lines;
-    const bool english = F().Language == 1;
-    lines.push_back(english ? "Skipped, no DOS name (8.3) or differing only in case:"_cp
-                            : "Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp);
+    lines.push_back(Text("Übersprungen, kein DOS-Name (8.3) oder nur in Groß/klein anders:"_cp,
+                         "Skipped, no DOS name (8.3) or differing only in case:"_cp));
     // The names filled into rows, each row at most width characters with its ", " separators.
     std::vector<std::vector<std::string>> rows;
     for (const dos::UnlistedFile& f : files) {
@@ -38,8 +38,8 @@ std::vector<std::string> SkippedNote(const std::vector<dos::UnlistedFile>& files
         for (const auto& row : rows) shown += row.size();
         auto& last = rows.back();
         const auto more = [&] {
-            return (english ? " ... and "_cp : " ... und "_cp) + std::to_string(files.size() - shown) +
-                   (english ? " more"_cp : " weitere"_cp);
+            return Text(" ... und ", " ... and ") + std::to_string(files.size() - shown) +
+                   Text(" weitere", " more");
         };
         while (last.size() > 1 && Joined(last).size() + 1 + more().size() > width) {
             last.pop_back();

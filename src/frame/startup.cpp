@@ -48,8 +48,8 @@ void EndRun() {
 
 }  // namespace
 
-// Steps 13 and 14: the data file must exist (except in the colour editor); its bytes go to the
-// field reader, which each program empties in its own way.
+// The data file must exist (except in the colour editor); its bytes go to the field reader,
+// which each program empties in its own way.
 void ReadDataFile() {
     auto& f = F();
     std::string name = f.ProgramDir + f.ProgramName + ".VLX";
@@ -108,58 +108,58 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
     Boxes() = BoxState{};
     InstallErrorTrap();
 
-    // 1-2: name, kit (which clears the screen).
+    // The program's name, then the kit (which clears the screen).
     std::string block(reinterpret_cast<const char*>(colour_block), kBlockSize);
     f.ProgramName = program == Program::kTintorax ? block.substr(0, 8) : "KATALOG";
     kit::KitInit();
     kit::WindowStackInit();
 
-    // 3: character sets.
+    // The character sets.
     f.EscChar = Chr(27);
     f.AllChars.clear();
     for (int c = 0; c < 256; ++c) f.AllChars += static_cast<char>(c);
     f.ControlChars = f.AllChars.substr(0, 32);
 
-    // 4: colour block and shadow settings.
+    // The colour block and its shadow settings.
     f.ColourBlock = block;
     f.ShadowSide = static_cast<unsigned char>(block[50]);
     f.ShadowWidth = static_cast<unsigned char>(block[51]);
 
-    // 5: directories.
+    // The current directory and the program's own.
     dos::Init(argc > 0 ? argv[0] : "");
     dos::SetTempTag(CommandName(program, colour_block));
     f.CurrentDir = kit::GetCurrentDrive() + kit::GetCurrentDir();
     f.ProgramDir = kit::GetProgramDir();
 
-    // 6: command tail.
+    // The command tail, as given and as the switches are searched in.
     f.CommandArgs = RawTail(argc, argv);
     f.CommandLine = CommandLineFrom(f.CommandArgs);
     f.FieldSeparator = program == Program::kTintorax ? Chr(255) : "|";
     f.TextColour = 7;
 
-    // 7: rows.
+    // The rows the program started with, given back to children and at the end.
     f.StartRows = f.ScreenRows = kit::GetScreenRows();
 
-    // 8: language; the colour editor takes its texts from its data file and chooses none.
+    // The language; the colour editor takes its texts from its data file and chooses none.
     f.Language = program == Program::kTintorax ? 0 : LanguageFor(kit::GetCountryCode(), f.CommandLine);
 
-    // 9: printable characters.
+    // The printable characters.
     f.PrintableChars = f.AllChars.substr(32, 223);
 
-    // 10: monochrome.
+    // Monochrome: a monochrome adapter, the switch /M or video mode 7.
     f.MonoDisplay = kit::IsMono() || HasWholeSwitch("/M") || kit::GetVideoMode() == 7 ? 1 : 0;
 
-    // 11: window 0 is the whole screen with its frame outside it.
+    // Window 0 is the whole screen with its frame outside it.
     f.Windows[0] = WindowRect{0, 0, f.ScreenRows + 2, 82};
     SelectWindow(0);
 
-    // 12: blinking off is the kit's default; there is no mode-control register to write.
+    // Blinking off (bright backgrounds) is the kit's default; there is no mode-control register to write.
 
-    // 13-14: the data file.
+    // The program's data file.
     if (program == Program::kTintorax) f.IdentText = "VLX-005-V11 " + f.ProgramName + ".EXE Version 1.1";
     ReadDataFile();
 
-    // 15: tables.
+    // The message and key-label tables.
     FillMessages();
 
     // The catalog's lock: one instance of the program writes it at a time.
@@ -191,8 +191,7 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
     } catch (const std::bad_alloc&) {
         // Not even the leaving found memory: the terminal back, then one line.
         kit::KitShutdown();
-        std::fputs(F().Language == 1 ? "OUT OF MEMORY (ERROR-NUMBER 7)\n"
-                                     : "NICHT GENUG SPEICHER (FEHLER-NUMMER 7)\n",
+        std::fputs(Text("NICHT GENUG SPEICHER (FEHLER-NUMMER 7)\n", "OUT OF MEMORY (ERROR-NUMBER 7)\n"),
                    stderr);
         return kExitOutOfMemory;
     } catch (...) {

@@ -12,7 +12,7 @@ namespace frame {
 // Throws ProgramExit(1) after "FILE IS MISSUNG / DATEI NICHT VORHANDEN".
 void StartUp(Program program, int argc, char** argv, const unsigned char* colour_block);
 
-// Start-up steps 13 and 14 for F().program: probes and reads ProgramDir + ProgramName + ".VLX"
+// The data file of F().program: probes and reads ProgramDir + ProgramName + ".VLX"
 // into the field reader and takes what the program takes from it (the filter its
 // identification text). Throws ProgramExit(1) when the probe fails.
 void ReadDataFile();

@@ -6,6 +6,7 @@
 
 #include "frame/boxes.h"
 #include "frame/inputmask.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
@@ -71,25 +72,25 @@ void DriveForm(const std::string& heading) {
     for (bool again = true; again;) {
         OpenForm(Section(32), heading, 12, 60, "");
         frame::SetupMask(3, 3, 26, "L:");
-        Field(1, "L:", ",0Es sind nur die Laufwerke (A-D) gültig.|"_cp, g[0]);
+        Field(1, "L:", ",0Es sind nur die Laufwerke (A-D) gültig.|"_cp, g[general::kCatalogDrive]);
         Field(2, "\\" + Repeat('L', 29),
               "20Für die Laufwerke (C+D) kann auch ein|0Verzeichnisweg vorgegeben werden.|"
               "0Alle Eingaben müssen den DOS-Regeln entsprechen.|"_cp,
-              g[31]);
+              g[general::kCatalogDirectory]);
         Field(3, Repeat('L', 30),
               "20Der externe Editor wird aufgerufen zum|0Erstellen der Rubrikenmenü-Datei.|"
               "0Alle Eingaben müssen den DOS-Regeln entsprechen.|"_cp,
-              g[1]);
+              g[general::kEditorCommand]);
         frame::PlaceField(3, 10, 26);
         RunForm();
         const auto& v = frame::Mask().Values;
-        g[0] = v[1];
-        g[31] = v[2];
-        g[1] = v[3];
+        g[general::kCatalogDrive] = v[1];
+        g[general::kCatalogDirectory] = v[2];
+        g[general::kEditorCommand] = v[3];
         CloseForm();
-        again = ApplyGeneralRule(0);
-        ApplyGeneralRule(31);
-        again = ApplyGeneralRule(1) || again;
+        again = ApplyGeneralRule(general::kCatalogDrive);
+        ApplyGeneralRule(general::kCatalogDirectory);
+        again = ApplyGeneralRule(general::kEditorCommand) || again;
     }
 }
 
@@ -101,20 +102,22 @@ void OrderLinesForm(const std::string& heading) {
                  "2Fusszeilen     6 mal 74 Zeichen|2Adresszeilen   3 mal 34 Zeichen|");
         frame::SetupMask(14, 1, 1, Repeat('x', 74));
         auto& m = frame::Mask();
-        for (int i = 1; i <= 10; ++i) m.Values[i] = FreeText(g[8 + i], 74);
+        // Fields 1-13 are the header, footer and address lines, one after the other.
+        const int first = general::kHeaderLines;
+        for (int i = 1; i <= 10; ++i) m.Values[i] = FreeText(g[first - 1 + i], 74);
         for (int i = 5; i <= 10; ++i) m.Rows[i] += 2;
         for (int i = 11; i <= 13; ++i) {
             frame::PlaceField(i, 1 + i + 3, 21);  // three rows lower
             m.Pictures[i] = Repeat('l', 34);
-            m.Values[i] = FreeText(g[8 + i], 34);
+            m.Values[i] = FreeText(g[first - 1 + i], 34);
         }
-        Field(14, "L", Section(34), g[33]);
+        Field(14, "L", Section(34), g[general::kAddressAlignment]);
         frame::PlaceField(14, 18, 21);
         RunForm();
-        for (int i = 1; i <= 13; ++i) g[8 + i] = frame::BlanksBack(m.Values[i]);
-        g[33] = m.Values[14];
+        for (int i = 1; i <= 13; ++i) g[first - 1 + i] = frame::BlanksBack(m.Values[i]);
+        g[general::kAddressAlignment] = m.Values[14];
         CloseForm();
-        again = ApplyGeneralRule(33);
+        again = ApplyGeneralRule(general::kAddressAlignment);
     }
 }
 
@@ -129,19 +132,19 @@ void GeneralForm(const std::string& heading) {
         std::string picture;
         int help;
     };
-    const FieldLayout layouts[13] = {{2, Repeat('l', 40), 3},
-                            {3, Repeat('L', 8), 4},
-                            {32, Repeat('l', 10), 5},
-                            {30, "#", 6},
-                            {29, "@", 7},
-                            {28, "@", 8},
-                            {27, "?", 9},
-                            {23, Repeat('L', 12), 40},
-                            {24, "@", 7},
-                            {-1, Repeat('L', 40), 0},
-                            {-2, "###", -1},
-                            {-3, "###", -1},
-                            {22, "@", 13}};
+    const FieldLayout layouts[13] = {{general::kIssueLine, Repeat('l', 40), 3},
+                                     {general::kShortName, Repeat('L', 8), 4},
+                                     {general::kCurrency, Repeat('l', 10), 5},
+                                     {general::kSwitch30, "#", 6},
+                                     {general::kScrambleFlag, "@", 7},
+                                     {general::kOrderMode, "@", 8},
+                                     {general::kYesNoSwitch, "?", 9},
+                                     {general::kProgramFile, Repeat('L', 12), 40},
+                                     {general::kSwitch24, "@", 7},
+                                     {-1, Repeat('L', 40), 0},
+                                     {-2, "###", -1},
+                                     {-3, "###", -1},
+                                     {general::kSwitch22, "@", 13}};
     auto value = [&](int setting) -> std::string& {
         return setting >= 0 ? g[setting] : s.CatalogTitle[-1 - setting];
     };
@@ -156,7 +159,8 @@ void GeneralForm(const std::string& heading) {
     RunForm();
     for (int i = 1; i <= 13; ++i) value(layouts[i - 1].setting) = frame::Mask().Values[i];
     CloseForm();
-    for (int n : {2, 3, 32, 30, 29, 28, 27, 23, 24, 22}) ApplyGeneralRule(n);
+    for (const FieldLayout& layout : layouts)
+        if (layout.setting >= 0) ApplyGeneralRule(layout.setting);
     ApplyTitleRules();
 }
 
@@ -165,27 +169,35 @@ void ScreenForm(const std::string& heading) {
     OpenForm(Section(10), heading, 21, 76, Section(38));
     frame::SetupMask(17, 0, 25, Repeat('x', 72));
     auto& m = frame::Mask();
-    Field(1, "x", Section(11), g[4]);
+    // Fields 1-7, then the free text lines as fields 8-17.
+    const int settings[8] = {0,
+                             general::kFillCharacter,
+                             general::kFillColour,
+                             general::kFrameStyle,
+                             general::kScreenColour,
+                             general::kSwitch34,
+                             general::kScreenColour1,
+                             general::kScreenColour2};
+    Field(1, "x", Section(11), g[settings[1]]);
     frame::PlaceField(1, 1, 27);
-    Field(2, "###", frame::kColourHelp, g[5]);
-    Field(3, "#", Section(12), g[6]);
+    Field(2, "###", frame::kColourHelp, g[settings[2]]);
+    Field(3, "#", Section(12), g[settings[3]]);
     frame::PlaceField(3, 3, 27);
-    Field(4, "###", frame::kColourHelp, g[7]);
-    Field(5, "@", Section(14), g[34]);
+    Field(4, "###", frame::kColourHelp, g[settings[4]]);
+    Field(5, "@", Section(14), g[settings[5]]);
     frame::PlaceField(5, 5, 27);
-    Field(6, "###", frame::kColourHelp, g[35]);
-    Field(7, "###", frame::kColourHelp, g[36]);
+    Field(6, "###", frame::kColourHelp, g[settings[6]]);
+    Field(7, "###", frame::kColourHelp, g[settings[7]]);
     for (int i = 8; i <= 17; ++i) {
         frame::PlaceField(i, i + 2, 1);
-        m.Values[i] = FreeText(g[29 + i], 72);
+        m.Values[i] = FreeText(g[general::kFreeTextLines + i - 8], 72);
     }
     RunForm();
-    const int settings[8] = {0, 4, 5, 6, 7, 34, 35, 36};
     for (int i = 1; i <= 7; ++i) g[settings[i]] = m.Values[i];
-    for (int i = 8; i <= 17; ++i) g[29 + i] = frame::BlanksBack(m.Values[i]);
+    for (int i = 8; i <= 17; ++i) g[general::kFreeTextLines + i - 8] = frame::BlanksBack(m.Values[i]);
     CloseForm();
-    for (int n : {4, 5, 6, 7, 34, 35, 36}) ApplyGeneralRule(n);
-    for (int n = 37; n <= 46; ++n) ApplyGeneralRule(n);
+    for (int i = 1; i <= 7; ++i) ApplyGeneralRule(settings[i]);
+    for (int i = 8; i <= 17; ++i) ApplyGeneralRule(general::kFreeTextLines + i - 8);
 }
 
 void CarrierRules() {
@@ -200,8 +212,8 @@ void CarrierRules() {
     }
     if (s.ExtraChargeFlag == "Y") s.ExtraChargeFlag = "J";
     s.ExtraChargeAmount = MoneyRule(s.ExtraChargeAmount);
-    ApplyGeneralRule(25);
-    ApplyGeneralRule(26);
+    ApplyGeneralRule(general::kAmount25);
+    ApplyGeneralRule(general::kAmount26);
 }
 
 void CarriersForm(const std::string& heading) {
@@ -222,17 +234,17 @@ void CarriersForm(const std::string& heading) {
     frame::PlaceField(16, 10, 42);
     Field(17, "#@.@@", Section(20), s.ExtraChargeAmount);
     frame::PlaceField(17, 10, 63);
-    Field(18, "##@.@@", Section(36), s.GeneralSettings[25]);
+    Field(18, "##@.@@", Section(36), s.GeneralSettings[general::kAmount25]);
     frame::PlaceField(18, 12, 62);
-    Field(19, "#@.@@", Section(36), s.GeneralSettings[26]);
+    Field(19, "#@.@@", Section(36), s.GeneralSettings[general::kAmount26]);
     frame::PlaceField(19, 13, 63);
     RunForm();
     for (int r = 1; r <= kCarrierRows; ++r)
         for (int c = 0; c < 3; ++c) s.CarrierTable[r][c] = m.Values[3 * r - 2 + c];
     s.ExtraChargeFlag = m.Values[16];
     s.ExtraChargeAmount = m.Values[17];
-    s.GeneralSettings[25] = m.Values[18];
-    s.GeneralSettings[26] = m.Values[19];
+    s.GeneralSettings[general::kAmount25] = m.Values[18];
+    s.GeneralSettings[general::kAmount26] = m.Values[19];
     CloseForm();
     CarrierRules();
 }
@@ -268,9 +280,8 @@ bool CorrectTiers(std::array<std::string, 12>& tiers, std::array<bool, 10>* whic
 }
 
 std::string TierCorrectionText(const std::array<bool, 10>& which) {
-    const bool english = frame::F().Language == 1;
     std::string text;
-    if (which[0]) text = english ? "COUNT" : "ANZAHL";
+    if (which[0]) text = frame::Text("ANZAHL", "COUNT");
     // Tiers as numbers and ranges: "TIER 1, 3-9".
     std::string tiers;
     for (int t = 1; t <= 9; ++t) {
@@ -281,9 +292,9 @@ std::string TierCorrectionText(const std::array<bool, 10>& which) {
         tiers += std::to_string(t) + (last > t ? "-" + std::to_string(last) : "");
     }
     if (!tiers.empty())
-        text += (text.empty() ? "" : ", ") + std::string(english ? "TIER " : "STAFFEL ") + tiers;
+        text += (text.empty() ? "" : ", ") + std::string(frame::Text("STAFFEL ", "TIER ")) + tiers;
     if (text.empty()) return text;
-    return (english ? " CORRECTED: " : " KORRIGIERT: ") + text + " ";
+    return frame::Text(" KORRIGIERT: ", " CORRECTED: ") + text + " ";
 }
 
 void TiersForm(const std::string& heading) {
@@ -342,7 +353,7 @@ void PriceForm(int list, const std::string& heading) {
     const int tiers = std::clamp(static_cast<int>(frame::Val(s.TierTable[0])), 1, 9);
     // Bound and currency cut to their field widths, so that every line puts its amount at the
     // same column and the box fits the screen whatever RIGON.DAT holds.
-    const std::string currency = frame::TrimBoth(s.GeneralSettings[32]).substr(0, 10);
+    const std::string currency = frame::TrimBoth(s.GeneralSettings[general::kCurrency]).substr(0, 10);
     std::string text = "p";
     int field_col = 0, width = 0;
     for (int t = 1; t <= tiers; ++t) {

@@ -66,9 +66,10 @@ void ResetMenus() {
 
 void EditorBackground() {
     TitleScreen();
-    const auto& g = S().GeneralSettings;
-    const unsigned char fill = g[4].empty() ? ' ' : static_cast<unsigned char>(g[4][0]);
-    kit::FillBox(2, 1, frame::F().ScreenRows - 1, 80, fill, frame::ColourFor(IntOf(g[5]) & 255, 7));
+    const std::string& fill_setting = S().GeneralSettings[general::kFillCharacter];
+    const unsigned char fill = fill_setting.empty() ? ' ' : static_cast<unsigned char>(fill_setting[0]);
+    const int colour = IntOf(S().GeneralSettings[general::kFillColour]) & 255;
+    kit::FillBox(2, 1, frame::F().ScreenRows - 1, 80, fill, frame::ColourFor(colour, 7));
 }
 
 void MarkUnavailableItems() {
@@ -173,7 +174,7 @@ void ConversionMenu() {
     if (key == 27 || key == 'A' || frame::RefusedInUse()) return;
     CloseAllBoxes();
     TitleScreen();
-    catalog::SetupRun(key - '0', S().ScrambleFlag);
+    catalog::SetupRun(key - '0', S(), {&TitleScreen, &StartCatalogAtEnd});
 }
 
 void EditorMenu() {

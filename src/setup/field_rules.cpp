@@ -68,95 +68,95 @@ bool ApplyGeneralRule(int n) {
     auto& g = S().GeneralSettings;
     std::string& v = g[n];
     switch (n) {
-        case 0:
+        case general::kCatalogDrive:
             if (v != "A:" && v != "B:" && v != "C:" && v != "D:") {
                 v = "A:";
                 return true;
             }
             return false;
-        case 1:
+        case general::kEditorCommand:
             v = DropTrailingBackslash(frame::TrimBoth(v));
             if (v.empty()) {
                 v = "EDIT";
                 return true;
             }
             return false;
-        case 2:
+        case general::kIssueLine:
             v = frame::TrimBoth(v);
             return false;
-        case 3:
+        case general::kShortName:
             v = frame::TrimBoth(RemoveChars(v, ".,;:*?\\/ "));
             return false;
-        case 4:
+        case general::kFillCharacter:
             for (char& c : v) {
                 unsigned char u = static_cast<unsigned char>(c);
                 if (u == 0 || u == 10 || u == 13 || u == 26 || u == 124 || u == 127 || u == 255)
                     c = static_cast<char>(0xB0);  // light shade
             }
             return false;
-        case 5:
+        case general::kFillColour:
             v = ColourRule(v, 112);
             return false;
-        case 6:
+        case general::kFrameStyle:
             Switch(v, "34567890", "1", true);
             return false;
-        case 7:
+        case general::kScreenColour:
             v = ColourRule(v, 78);
             return false;
-        case 22:
+        case general::kSwitch22:
             if (v > "2") v = "2";
             return false;
-        case 23:
+        case general::kProgramFile:
             v = RemoveChars(v, " ");
             return false;
-        case 24:
+        case general::kSwitch24:
             Switch(v, "23456789", "1", false);
             return false;
-        case 25:
-        case 26:
+        case general::kAmount25:
+        case general::kAmount26:
             v = MoneyRule(v);
             return false;
-        case 27:
+        case general::kYesNoSwitch:
             if (v == "Y") v = "J";
             return false;
-        case 28:
+        case general::kOrderMode:
             Switch(v, "3456789", "1", false);
             S().OrderMode = IntOf(v);
             return false;
-        case 29:
+        case general::kScrambleFlag:
             Switch(v, "23456789", "1", false);
             S().ScrambleFlag = IntOf(v);
             return false;
-        case 30:
+        case general::kSwitch30:
             Switch(v, "3456789", "0", true);
             return false;
-        case 31:
+        case general::kCatalogDirectory:
             v = DropTrailingBackslash(frame::TrimBoth(v)) + "\\";
             return false;
-        case 32:
+        case general::kCurrency:
             v = frame::TrimBoth(v);
             if (v.empty()) v = "DM";
             return false;
-        case 33:
+        case general::kAddressAlignment:
             if (v != "L" && v != "R") {
                 v = "L";
                 return true;
             }
             return false;
-        case 35:
+        case general::kScreenColour1:
             v = ColourRule(v, 31);
             return false;
-        case 36:
+        case general::kScreenColour2:
             v = ColourRule(v, 30);
             return false;
         default:
-            if (n >= 37 && n <= 46) {
+            if (n >= general::kFreeTextLines && n < general::kFreeTextLines + general::kFreeTextLineCount) {
                 std::string out;
                 for (char c : v)
                     if (static_cast<unsigned char>(c) >= 32 && c != '|') out += c;
                 v = frame::TrimRight(out);
             }
-            return false;  // 8-21 and 34 keep their text
+            return false;  // setting 8, the order-form lines and switch 34 keep their text
     }
 }
 

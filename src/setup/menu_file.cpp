@@ -8,6 +8,7 @@
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/errors.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
@@ -62,24 +63,26 @@ bool TextAfterEndMark(const std::string& bytes, std::size_t mark) {
 }
 
 std::string NotSavedText(MenuKeep why) {
-    const bool de = frame::F().Language == 0;
     std::string reason;
     switch (why) {
         case MenuKeep::kTooLong:
-            reason = de ? "RIGON.INI HAT MEHR ALS 1000 ZEILEN." : "RIGON.INI HAS MORE THAN 1000 LINES.";
+            reason =
+                frame::Text("RIGON.INI HAT MEHR ALS 1000 ZEILEN.", "RIGON.INI HAS MORE THAN 1000 LINES.");
             break;
         case MenuKeep::kAfterEndMark:
-            reason = de ? "RIGON.INI HAT ZEILEN NACH DEM DATEIENDE-ZEICHEN (CTRL-Z)."
-                        : "RIGON.INI HAS LINES AFTER ITS END-OF-FILE MARK (CTRL-Z).";
+            reason = frame::Text("RIGON.INI HAT ZEILEN NACH DEM DATEIENDE-ZEICHEN (CTRL-Z).",
+                                 "RIGON.INI HAS LINES AFTER ITS END-OF-FILE MARK (CTRL-Z).");
             break;
         default:
-            reason = de ? "RIGON.OLD KONNTE NICHT GESCHRIEBEN WERDEN." : "RIGON.OLD COULD NOT BE WRITTEN.";
+            reason =
+                frame::Text("RIGON.OLD KONNTE NICHT GESCHRIEBEN WERDEN.", "RIGON.OLD COULD NOT BE WRITTEN.");
             break;
     }
-    return std::string("0|") + (de ? "0RIGON.INI WURDE NICHT GESPEICHERT:|" : "0RIGON.INI WAS NOT SAVED:|") +
-           "0" + reason + "|" +
-           (de ? "0RIGON.INI und RIGON.OLD bleiben unverändert.|"_cp
-               : "0RIGON.INI and RIGON.OLD are left as they were.|") +
+    return std::string("0|") +
+           frame::Text("0RIGON.INI WURDE NICHT GESPEICHERT:|", "0RIGON.INI WAS NOT SAVED:|") + "0" + reason +
+           "|" +
+           frame::Text("0RIGON.INI und RIGON.OLD bleiben unverändert.|"_cp,
+                       "0RIGON.INI and RIGON.OLD are left as they were.|") +
            "0|";
 }
 

@@ -7,6 +7,7 @@
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
@@ -31,18 +32,18 @@ void Say(const std::string& line) {
 
 // The box text after a refused edit: where the character is, and where the edited copy stays.
 std::string EditRefusalText(bool refused, const dos::EditRefusal& where, const std::string& kept) {
-    const bool de = frame::F().Language == 0;
     std::string text = "0|";
     if (refused) {
-        std::string at =
-            std::to_string(where.line) + (de ? ", Spalte "_cp : ", column ") + std::to_string(where.column);
-        text += de ? "0ZEILE "_cp + at + ": EIN ZEICHEN, DAS CODEPAGE 437 NICHT KENNT.|"_cp
-                   : "0LINE " + at + ": A CHARACTER THAT CODE PAGE 437 CANNOT HOLD.|";
+        std::string at = std::to_string(where.line) + frame::Text(", Spalte "_cp, ", column ") +
+                         std::to_string(where.column);
+        text += frame::Text("0ZEILE "_cp + at + ": EIN ZEICHEN, DAS CODEPAGE 437 NICHT KENNT.|"_cp,
+                            "0LINE " + at + ": A CHARACTER THAT CODE PAGE 437 CANNOT HOLD.|");
     } else {
-        text += de ? "0DIE DATEI KONNTE NICHT GESCHRIEBEN WERDEN.|"_cp : "0THE FILE COULD NOT BE WRITTEN.|";
+        text += frame::Text("0DIE DATEI KONNTE NICHT GESCHRIEBEN WERDEN.|"_cp,
+                            "0THE FILE COULD NOT BE WRITTEN.|");
     }
-    text += de ? "0Die Datei bleibt unverändert; die bearbeitete Kopie liegt in|"_cp
-               : "0The file is unchanged; the edited copy is kept in|";
+    text += frame::Text("0Die Datei bleibt unverändert; die bearbeitete Kopie liegt in|"_cp,
+                        "0The file is unchanged; the edited copy is kept in|");
     text += "0" + cp437::FromUtf8(kept.substr(0, 70)) + "|0|";
     return text;
 }
@@ -55,12 +56,11 @@ void NameLeftEditCopies() {
     if (!dos::HoldsCatalogLock()) return;  // another instance may be editing right now
     const std::vector<std::string> copies = dos::LeftEditCopies(SetupPath("RIGON.INI"));
     if (copies.empty()) return;
-    const bool de = frame::F().Language == 0;
     std::string text = "0|";
-    text += de ? "0EINE BEARBEITETE KOPIE VON RIGON.INI AUS EINER FRÜHEREN SITZUNG|"_cp
-               : "0AN EDITED COPY OF RIGON.INI FROM AN EARLIER SESSION|";
-    text +=
-        de ? "0wurde nicht übernommen und liegt noch in|"_cp : "0was not taken over and is still kept in|";
+    text += frame::Text("0EINE BEARBEITETE KOPIE VON RIGON.INI AUS EINER FRÜHEREN SITZUNG|"_cp,
+                        "0AN EDITED COPY OF RIGON.INI FROM AN EARLIER SESSION|");
+    text += frame::Text("0wurde nicht übernommen und liegt noch in|"_cp,
+                        "0was not taken over and is still kept in|");
     for (std::size_t i = 0; i < copies.size() && i < 5; ++i)
         text += "0" + cp437::FromUtf8(copies[i].substr(0, 70)) + "|";
     frame::InfoBox(0, 0, 76, text + "0|");
@@ -72,6 +72,10 @@ void TitleScreen() {
     kit::Cls(7);
     kit::PrintAt(1, 1, " RIGON  Katalog-Setup  Version 1.0  1995"_cp, 14);
     kit::Locate(3, 1);
+}
+
+void StartCatalogAtEnd() {
+    S().StartCatalog = true;
 }
 
 void ReloadMenuFile() {
@@ -90,7 +94,8 @@ void EditMenuFile() {
 }
 
 void EditWithHostEditor(const std::string& dos_path) {
-    dos::EditSession edit = dos::BeginEdit(dos::EditorCommand(S().GeneralSettings[1]), dos_path);
+    dos::EditSession edit =
+        dos::BeginEdit(dos::EditorCommand(S().GeneralSettings[general::kEditorCommand]), dos_path);
     frame::LeaveProgram(0, edit.command_line, 0);
     dos::EditRefusal where;
     std::string kept;

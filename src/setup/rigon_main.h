@@ -9,6 +9,8 @@ namespace setup {
 void RigonMain();
 // Clears the screen in white on black and prints the editor's title line on row 1.
 void TitleScreen();
+// KATALOG is to start when the program ends: the settings' save at the end runs it.
+void StartCatalogAtEnd();
 // The external editor (general setting 1) on RIGON.INI through LeaveProgram; afterwards the
 // title screen and LOAD, TEST and SAVE of RIGON.INI again, without a new backup.
 void EditMenuFile();

@@ -59,8 +59,8 @@ void LoadSetupData() {
         // is kept as it is.
         s.SetupSavable = !dos::FileExists(path);
     }
-    s.OrderMode = IntOf(s.GeneralSettings[28]);
-    s.ScrambleFlag = IntOf(s.GeneralSettings[29]);
+    s.OrderMode = IntOf(s.GeneralSettings[general::kOrderMode]);
+    s.ScrambleFlag = IntOf(s.GeneralSettings[general::kScrambleFlag]);
     if (frame::TrimBoth(s.CatalogTitle[0]).empty()) s.CatalogTitle[0] = "KATALOG-SYSTEM";
     if (frame::Val(s.CatalogTitle[1]) == 0) s.CatalogTitle[1] = "052";
     if (frame::Val(s.CatalogTitle[2]) == 0) s.CatalogTitle[2] = "062";

@@ -16,6 +16,7 @@
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
+#include "setup/rigon_main.h"
 #include "setup/settings.h"
 
 using fattest::FatTest;
@@ -24,6 +25,9 @@ using fattest::Output;
 using fattest::WriteBytes;
 
 namespace {
+
+// The editor's side of the run, as the editor hands it over.
+const catalog::EditorHooks kEditor{&setup::TitleScreen, &setup::StartCatalogAtEnd};
 
 struct CatalogFile {
     std::string dir;  // "" or "PRG", "PCX", "KAT"
@@ -115,7 +119,7 @@ class InstallOnImages : public FatTest {
 TEST_F(InstallOnImages, SixHundredKilobytesFillTwoLabelledDisks) {
     // Build the catalog: yes; RETURN for disk 1, disk 2 and disk 1 again; do not start it.
     con->Keys("j\r\r\rn");
-    catalog::InstallCatalog();
+    catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_EQ(catalog::Installation().DiskNumber, 2);
     ASSERT_TRUE(std::filesystem::exists(Image(1)));
     ASSERT_TRUE(std::filesystem::exists(Image(2)));
@@ -200,7 +204,7 @@ TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
     // Build; RETURN for disk 1 and for disk 2, where the picture fails; close the error box;
     // do not start the catalog.
     con->Keys("j\r\r\x1bn");
-    catalog::InstallCatalog();
+    catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
     EXPECT_TRUE(con->Showed("A:\\KATALOG.PIC - DER DATENTR"));
@@ -219,7 +223,7 @@ TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
 
 TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
     con->Keys("j\r\r\rn");
-    catalog::InstallCatalog();
+    catalog::InstallCatalog(setup::S(), kEditor);
     const auto first1 = Files(Image(1)), first2 = Files(Image(2));
     // The second run's hand-over file differs from the first's.
     std::string vlx = Filler(2000, 99);
@@ -228,7 +232,7 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
 
     // Build; disk 1: RETURN, yes to emptying it; disk 2 likewise; disk 1 again; do not start.
     con->Keys("j\rj\rj\rn");
-    catalog::InstallCatalog();
+    catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("Die Diskette 1 im Laufwerk (A:) enth"));
     EXPECT_TRUE(con->Showed("Die Diskette 2 im Laufwerk (A:) enth"));
@@ -243,7 +247,7 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
     // A third run told not to empty disk 1 changes no image.
     const auto images = ImageBytes();
     con->Keys("j\rnn");
-    catalog::InstallCatalog();
+    catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_EQ(ImageBytes(), images);
     EXPECT_EQ(catalog::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");

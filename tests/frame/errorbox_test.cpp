@@ -79,6 +79,36 @@ TEST_F(FrameTest, ArmedTrapStoresSilently) {
     EXPECT_TRUE(screen::Current().cells == before);
 }
 
+// A scope keeps a failure inside it for its caller (kShown: shows it in the box) and gives the
+// caller's trap back as it was: idle, armed by the caller, or holding what the caller caught.
+TEST_F(FrameTest, TrapScopeGivesTheCallersTrapBack) {
+    struct ScopeCase {
+        int before;
+        frame::TrapScope::Mode mode;
+        int bells;
+    };
+    const ScopeCase cases[] = {
+        {0, frame::TrapScope::kArmed, 0},  {-1, frame::TrapScope::kArmed, 0},
+        {53, frame::TrapScope::kArmed, 0}, {0, frame::TrapScope::kShown, 1},
+        {-1, frame::TrapScope::kShown, 1},
+    };
+    for (const ScopeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.mode);
+        frame::F().ErrorTrap = c.before;
+        const int bells = con->bells();
+        {
+            const frame::TrapScope trap(c.mode);
+            EXPECT_EQ(trap.Caught(), 0);
+            if (c.bells) con->Key(frame::key::kEsc);  // the box waits for it
+            frame::RaiseError(61);
+            EXPECT_EQ(trap.Caught(), 61);
+        }
+        EXPECT_EQ(con->bells(), bells + c.bells);
+        EXPECT_EQ(frame::F().ErrorTrap, c.before);
+        con->shots.clear();
+    }
+}
+
 TEST_F(FrameTest, ColourEditorNeverShowsTheBox) {
     frame::F().program = frame::Program::kTintorax;
     frame::RaiseError(53);

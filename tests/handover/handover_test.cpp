@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
+#include "setup/rigon_main.h"
 #include "setup/settings.h"
 #include "support/frame_env.h"
 
@@ -119,7 +120,7 @@ class HandOver : public ::testing::Test {
     std::string Read(const std::string& name) { return support::ReadBytes(dir_ / name); }
     std::string Written() {
         std::string bytes, problem;
-        EXPECT_TRUE(catalog::HandOverBytes(bytes, problem)) << problem;
+        EXPECT_TRUE(catalog::HandOverBytes(setup::S(), bytes, problem)) << problem;
         return bytes;
     }
 
@@ -264,14 +265,14 @@ TEST(HandOverForms, AmountsAndPrices) {
 
 TEST_F(HandOver, WritesTheFileAfterTheBackup) {
     std::ofstream(dir_ / "KATALOG.VLX", std::ios::binary) << "old file";
-    ASSERT_TRUE(catalog::WriteHandOverFile());
+    ASSERT_TRUE(catalog::WriteHandOverFile(setup::S(), &setup::TitleScreen));
     EXPECT_EQ(Read("KATALOG.BAK"), "old file");
     EXPECT_EQ(Read("KATALOG.VLX"), Written());
     EXPECT_EQ(frame::F().IdentText, "VLX-004-V18  KATALOG.EXE  Version 1.8E");
 }
 
 TEST_F(HandOver, WritesWithoutAPreviousFile) {
-    ASSERT_TRUE(catalog::WriteHandOverFile());
+    ASSERT_TRUE(catalog::WriteHandOverFile(setup::S(), &setup::TitleScreen));
     EXPECT_FALSE(fs::exists(dir_ / "KATALOG.BAK"));
     EXPECT_EQ(Read("KATALOG.VLX").back(), '\xff');
     EXPECT_EQ(frame::F().ErrorTrap, 0);
@@ -300,13 +301,13 @@ TEST_F(HandOver, AValueOutsideOneByteKeepsTheOldFile) {
         fs::remove(dir_ / "KATALOG.BAK");
         frame::F().IdentText.clear();
         console_->Keys("\x1b");  // closes the box that names the setting
-        EXPECT_FALSE(catalog::WriteHandOverFile()) << c.shown;
+        EXPECT_FALSE(catalog::WriteHandOverFile(setup::S(), &setup::TitleScreen)) << c.shown;
         EXPECT_EQ(Read("KATALOG.VLX"), "old file") << c.shown;
         EXPECT_FALSE(fs::exists(dir_ / "KATALOG.BAK")) << c.shown;
         EXPECT_EQ(frame::F().IdentText, "") << c.shown;
         std::string bytes, problem;
         bool cents = false;
-        EXPECT_FALSE(catalog::HandOverBytes(bytes, problem, cents));
+        EXPECT_FALSE(catalog::HandOverBytes(setup::S(), bytes, problem, cents));
         EXPECT_EQ(problem, c.shown);
         EXPECT_EQ(cents, c.cents) << c.shown;
     }

@@ -19,12 +19,16 @@
 #include "platform/cp437.h"
 #include "platform/dos/dos.h"
 #include "screenkit/kit.h"
+#include "setup/rigon_main.h"
 #include "setup/settings.h"
 #include "support/frame_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The editor's side of the run, as the editor hands it over.
+const catalog::EditorHooks kEditor{&setup::TitleScreen, &setup::StartCatalogAtEnd};
 
 const std::vector<std::string> kFixed = {
     "KATALOG.EXE", "KATALOG.VLX", "KATALOG.ANL", "KATALOG.GUI",   "KATALOG.HIL",       "KATALOG.HEL",
@@ -96,7 +100,7 @@ class Install : public ::testing::Test {
     }
     void Run(const std::string& keys) {
         console_->Keys(keys);
-        catalog::InstallCatalog();
+        catalog::InstallCatalog(setup::S(), kEditor);
         EXPECT_TRUE(console_->pending().empty()) << "keys left over";
     }
 
@@ -120,7 +124,7 @@ TEST_F(Install, CopyListHasTheFixedEntriesThenTheSortedMenuFiles) {
     for (const char* f : {"KAT\\..\\EVIL.KAT", "KAT\\BILDER.KAT", "KAT\\DISK0001.KAT", "KAT\\DISK0001.KAT",
                           "KAT\\DISK0002.KAT", "KAT\\DISKS.KAT", "KAT\\X\\..\\EVL.KAT", "PCX\\DEMO.PCX"})
         expected.push_back(f);
-    EXPECT_EQ(catalog::CopyList(), expected);
+    EXPECT_EQ(catalog::CopyList(setup::S()), expected);
 }
 
 TEST_F(Install, HardDiskTargetCopiesEverythingBelowItsDirectory) {
@@ -263,7 +267,7 @@ TEST_F(Install, SafeCatalogPaths) {
 
 TEST_F(Install, NoAtTheFirstQuestionGoesStraightToTheLast) {
     console_->Keys("NJ");
-    EXPECT_THROW(catalog::InstallCatalog(), frame::ProgramExit);
+    EXPECT_THROW(catalog::InstallCatalog(setup::S(), kEditor), frame::ProgramExit);
     EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT"));
     EXPECT_TRUE(catalog::Installation().Printed.empty());
     EXPECT_TRUE(setup::S().StartCatalog);  // "J" at the last question; the program ended
@@ -308,9 +312,9 @@ TEST_F(Install, DiskSetOfSmallDisksTakesTwoDisksAndRecordsTheCount) {
 
 TEST_F(Install, DiskLabels) {
     setup::S().GeneralSettings[3] = "ka>t 1";
-    EXPECT_EQ(catalog::DiskLabel(2), "KAT1-02");
+    EXPECT_EQ(catalog::DiskLabel(setup::S(), 2), "KAT1-02");
     setup::S().GeneralSettings[3] = "KATALOG1";
-    EXPECT_EQ(catalog::DiskLabel(12), "KATALOG1-12");
+    EXPECT_EQ(catalog::DiskLabel(setup::S(), 12), "KATALOG1-12");
 }
 
 }  // namespace

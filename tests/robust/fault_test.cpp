@@ -13,6 +13,7 @@
 #include "frame/keys.h"
 #include "frame/leave.h"
 #include "robust_fixture.h"
+#include "setup/rigon_main.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
 
@@ -154,7 +155,7 @@ std::vector<FaultCase> Cases() {
                          t.PutSample("KATALOG.VLX");
                          t.Put("KATALOG.BAK", RobustTest::Sample("KATALOG.VLX"));
                      },
-                     [] { catalog::WriteHandOverFile(); },
+                     [] { catalog::WriteHandOverFile(setup::S(), &setup::TitleScreen); },
                      ""});
     return cases;
 }
