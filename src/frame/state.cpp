@@ -7,6 +7,11 @@
 #include <cstdlib>
 
 #include "frame/boxes.h"
+#include "frame/inputmask.h"
+#include "frame/popup.h"
+#include "frame/print.h"
+#include "frame/reader.h"
+#include "frame/textfile.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -22,6 +27,11 @@ FrameState& F() {
 void ResetFrame() {
     g_frame = FrameState{};
     Boxes() = BoxState{};
+    Loader() = LoaderCounters{};
+    ResetMask();
+    ResetMenu();
+    ResetReader();
+    ResetPrinter();
 }
 
 bool RunsFromFloppy() {

@@ -57,6 +57,8 @@ struct FrameState {
 };
 
 FrameState& F();
+// The frame and every part of it that keeps state (boxes, loader counters, input mask, menus,
+// reader, printer settings) as before start-up; for tests, which start each case from here.
 void ResetFrame();
 // True when ProgramDir lies on drive A: or B: (a floppy disk, the delivered set): the programs
 // then save nothing there.

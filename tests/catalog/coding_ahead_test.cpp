@@ -28,7 +28,7 @@ class CodingAheadTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = support::ScratchDir("coding_ahead_test");
-        dos::Reset();
+        support::ResetSession();
         dos::MapDrive('C', dir_.string());
     }
     void TearDown() override {

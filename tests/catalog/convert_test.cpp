@@ -39,7 +39,6 @@ class Conversion : public ::testing::Test {
         console_ = &console::InstallHeadless();
         kit::KitInit();
         support::StartFrame(dir_);
-        catalog::ResetConversion();
         g_screen.clear();
     }
     void TearDown() override { support::StopFrame(dir_); }

@@ -47,7 +47,6 @@ class ColoursTest : public ::testing::Test {
         frame::F().ColourBlock = DeliveredBlock();
         frame::F().ShadowSide = 4;
         frame::F().ShadowWidth = 1;
-        colours::ResetEditor();
         colours::Ed().Marker = "TINTORAX";
     }
     void TearDown() override { support::StopFrame(dir); }

@@ -27,7 +27,6 @@ class EditorTest : public ColoursTest {
   protected:
     void SetUp() override {
         ColoursTest::SetUp();
-        frame::ResetMenu();
         frame::F().ProgramName = "TINTORAX";
         frame::F().ProgramDir = "C:\\";
         data = DataFile(2);

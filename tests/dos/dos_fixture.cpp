@@ -33,7 +33,7 @@ void DosTest::SetUp() {
     char tmpl[] = "/tmp/dostest.XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     root = tmpl;
-    dos::Reset();
+    support::ResetSession();
     dos::SetErrorSink(Record);
     Errors().clear();
     dos::MapDrive('D', root);

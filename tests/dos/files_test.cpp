@@ -160,6 +160,7 @@ TEST(DosErrors, HostErrorsMapOntoDosNumbers) {
 
 TEST(DosErrors, SinkAndLastError) {
     static std::vector<int> seen;
+    seen.clear();  // the sink is a plain function, so the list outlives the test's repeats
     dos::SetErrorSink([](int e) { seen.push_back(e); });
     dos::Report(27);
     EXPECT_EQ(seen, std::vector<int>{27});

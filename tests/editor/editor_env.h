@@ -19,10 +19,6 @@ class EditorTest : public frametest::FrameTest {
         dos::MapDrive('C', dir.string());
         frame::F().ProgramDir = "C:\\";
         frame::F().ProgramName = "KATALOG";
-        setup::ResetSetup();
-        setup::ResetMenus();
-        frame::ResetMenu();
-        frame::ResetMask();
         for (auto& v : setup::S().GeneralSettings) v.clear();
     }
     void TearDown() override {

@@ -49,7 +49,7 @@ class FatTest : public ::testing::Test {
     void SetUp() override {
         if (!Have("mformat") || !Have("mcopy")) GTEST_SKIP() << "mtools is not installed: skipped";
         dir = support::ScratchDir("fattest");
-        dos::Reset();
+        support::ResetSession();
         dos::SetErrorSink(+[](int e) { Errors().push_back(e); });
         Errors().clear();
     }

@@ -77,8 +77,7 @@ class InstallOnImages : public FatTest {
         FatTest::SetUp();
         if (IsSkipped()) return;
         con = &support::InstallRecordingConsole();
-        dos::Reset();
-        frame::ResetFrame();
+        support::ResetSession();
         kit::KitInit();
         auto& f = frame::F();
         f.ScreenRows = f.StartRows = 25;
@@ -87,7 +86,6 @@ class InstallOnImages : public FatTest {
         frame::SelectWindow(0);
         frame::FillMessages();
         frame::InstallErrorTrap();
-        setup::ResetSetup();
         for (const auto& c : Catalog()) {
             std::string bytes = Filler(c.size, static_cast<unsigned>(c.size));
             if (c.name == "KATALOG.VLX") bytes.replace(bytes.size() - 2, 2, "\x01\xff");

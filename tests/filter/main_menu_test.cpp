@@ -25,7 +25,6 @@ class MainMenu : public filtertest::FilterTest {
   protected:
     void SetUp() override {
         FilterTest::SetUp();
-        frame::ResetMenu();
         frame::F().ColourBlock = std::string(53, '\x07');
     }
     // Runs the main code until it leaves; returns whether it left through EndProgram.

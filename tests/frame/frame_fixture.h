@@ -35,7 +35,6 @@ class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         con = &InstallSnapshotConsole();
-        dos::Reset();
         kit::KitInit();
         support::FreshFrame(frame::Program::kRigon, std::string(50, '\0') + std::string("\x04\x01\x80", 3));
         dir = support::ScratchDir("frametest");

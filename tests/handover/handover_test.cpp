@@ -57,7 +57,6 @@ class HandOver : public ::testing::Test {
         console_ = &console::InstallHeadless();
         kit::KitInit();
         support::StartFrame(dir_);
-        setup::ResetSetup();
         catalog::SetToday({3, 3, 1995});
         Settings();
     }

@@ -42,7 +42,6 @@ class Install : public ::testing::Test {
         console_ = &support::InstallRecordingConsole();
         kit::KitInit();
         support::StartFrame(dir_ / "c");
-        setup::ResetSetup();
         frame::F().ProgramDir = "C:\\PROG\\";
 
         auto& s = setup::S();

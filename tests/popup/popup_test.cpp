@@ -38,7 +38,6 @@ class Popup : public ::testing::Test {
     void SetUp() override {
         console_ = &console::InstallHeadless();
         support::FreshFrame(frame::Program::kRigon, TestBlock());
-        frame::ResetMenu();
         frame::F().ShadowSide = 0;
         frame::F().ShadowWidth = 0;
         frame::F().CommandLine = "/";

@@ -39,8 +39,6 @@ class ReaderFixture : public ::testing::Test {
         con_ = &support::InstallRecordingConsole();
         con_->keys_only = true;  // a copy of the screen for each key handed out
         support::StartFrame(dir_, frame::Program::kTallimax);
-        frame::ResetReader();
-        frame::ResetPrinter();
     }
     void TearDown() override { support::StopFrame(dir_); }
 

@@ -174,8 +174,6 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
             std::filesystem::remove_all(dir_);
             std::filesystem::create_directories(dir_);
             Fresh(c.program);
-            setup::ResetSetup();
-            catalog::ResetConversion();
             c.prepare(*this);
             const std::string old = Get(c.file);
             std::vector<std::string> kept;

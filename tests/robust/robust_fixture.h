@@ -27,12 +27,12 @@ class RobustTest : public ::testing::Test {
   public:
     void SetUp() override {
         dir_ = support::ScratchDir("robust");
-        setup::ResetSetup();  // every test starts from the built-in settings
         Fresh();
     }
     void TearDown() override { support::StopFrame(dir_); }
 
-    // A new frame, console and drive mapping over the same directory.
+    // A new session, frame, console and drive mapping over the same directory; the settings
+    // are the built-in ones.
     void Fresh(frame::Program program = frame::Program::kRigon) {
         con = &support::InstallRecordingConsole();
         support::StartFrame(dir_, program);

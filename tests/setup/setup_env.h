@@ -25,9 +25,7 @@ class SetupEnv : public ::testing::Test {
     void SetUp() override {
         dir_ = support::ScratchDir("setup_test");
         console::InstallHeadless();
-        dos::Reset();
-        frame::ResetFrame();
-        setup::ResetSetup();
+        support::ResetSession();
         UseDrive('C');
         frame::InstallErrorTrap();
         frame::ArmTrap();

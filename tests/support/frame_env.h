@@ -1,7 +1,8 @@
 // Surroundings shared by the unit tests and the fuzz targets: a scratch directory that stands
 // for drive C:, a headless console that keeps the screen at every key wait, and the frame as
-// start-up leaves it (window 0, message table, error trap) without running start-up.
-// Header only and free of GoogleTest, so that the fuzz targets can include it too.
+// start-up leaves it (window 0, message table, error trap) without running start-up, over a
+// session reset in one call. Header only and free of GoogleTest, so that the fuzz targets can
+// include it too.
 #pragma once
 
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/convert.h"
+#include "colours/editor.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
@@ -21,6 +24,8 @@
 #include "platform/dos/dos.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
+#include "setup/editor_menu.h"
+#include "setup/settings.h"
 
 namespace support {
 
@@ -102,12 +107,24 @@ inline RecordingConsole& InstallRecordingConsole(int rows = 25, bool colour = tr
     return InstallConsole<RecordingConsole>(rows, colour);
 }
 
-// A fresh frame of 25 rows for the program, in window 0, with the colour block, the message
-// table and the error trap installed (not armed). Neither drive nor names are set.
+// Every process-wide state above the console as before a program's start: DOS (drives, lock,
+// faults), the frame with all its parts, and the subsystems' settings, menus, conversion and
+// colour editor. The kit's state is renewed with each console a test installs.
+inline void ResetSession() {
+    dos::Reset();
+    frame::ResetFrame();
+    setup::ResetSetup();
+    setup::ResetMenus();
+    catalog::ResetConversion();
+    colours::ResetEditor();
+}
+
+// A fresh session (ResetSession) and a frame of 25 rows for the program, in window 0, with the
+// colour block, the message table and the error trap installed (not armed). Neither drive nor
+// names are set.
 inline void FreshFrame(frame::Program program = frame::Program::kRigon,
                        const std::string& colour_block = std::string(53, '\0')) {
-    frame::ResetFrame();
-    frame::Loader() = frame::LoaderCounters{};
+    ResetSession();
     auto& f = frame::F();
     f.program = program;
     f.ScreenRows = f.StartRows = 25;
@@ -118,15 +135,14 @@ inline void FreshFrame(frame::Program program = frame::Program::kRigon,
     frame::InstallErrorTrap();
 }
 
-// The frame as start-up leaves it, on the console installed last: fresh DOS state with drive
-// C: mapped to drive_c and current, program and current directory C:\, program name KATALOG,
-// command line "/", and FreshFrame.
+// The frame as start-up leaves it, on the console installed last: FreshFrame, then drive C:
+// mapped to drive_c and current, program and current directory C:\, program name KATALOG,
+// command line "/".
 inline void StartFrame(const std::filesystem::path& drive_c,
                        frame::Program program = frame::Program::kRigon) {
-    dos::Reset();
+    FreshFrame(program);
     dos::MapDrive('C', drive_c.string());
     dos::SetDrive('C');
-    FreshFrame(program);
     auto& f = frame::F();
     f.ProgramName = "KATALOG";
     f.ProgramDir = "C:\\";
