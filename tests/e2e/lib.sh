@@ -32,6 +32,21 @@ E2E_FAILED=0
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_TMP/tmux.conf" "$@"; }
 
+# Ends the current session's tmux server and waits (up to 10 s) until the programs of its pane
+# have gone: a program leaving on the hang-up still saves and holds its catalog's lock for a
+# moment, and the next session in the same catalog must not meet it.
+E2E_PANE_SID=""
+e2e_kill_server() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    [ -n "$E2E_PANE_SID" ] || return 0
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [ -z "$(ps -o pid= -s "$E2E_PANE_SID" 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    E2E_PANE_SID=""
+}
+
 e2e_cleanup() {
     local i
     for ((i = 0; i <= E2E_SESSIONS; i++)); do
@@ -61,7 +76,7 @@ e2e_start() {
         esac
     done
     local cols=${size%x*} rows=${size#*x}
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    e2e_kill_server
     E2E_SESSIONS=$((E2E_SESSIONS + 1))
     E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_SESSIONS"
     # A status file of its own too, so that a late write from an earlier session cannot count.
@@ -78,6 +93,8 @@ EOF
     local cmd
     cmd="cd $(e2e_quote "$dir") && env TERM=$(e2e_quote "$term") $(e2e_quote "${envs[@]}") $(e2e_quote "$@"); echo \$? > $(e2e_quote "$E2E_STATUS_FILE")"
     e2e_tmux new-session -d -s main -x "$cols" -y "$rows" "sh -c $(e2e_quote "$cmd")"
+    # The pane's shell leads a session of its own; its programs are that session's processes.
+    E2E_PANE_SID=$(e2e_tmux display -p -t main '#{pane_pid}' 2>/dev/null)
 }
 
 # Named keys as tmux knows them (Escape, Enter, F1, NPage, C-NPage, M-x, Up, BTab, ...).
@@ -164,7 +181,7 @@ e2e_exited() { e2e_wait_exit "$@" >/dev/null; }
 
 # Ends the session (and its tmux server) so that the next e2e_start begins afresh.
 e2e_cleanup_session() {
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1 || true
+    e2e_kill_server
     rm -f "$E2E_STATUS_FILE"
 }
 
