@@ -4,6 +4,7 @@
 
 #include "catalog/convert.h"
 #include "catalog/description_text.h"
+#include "platform/dos/file_ref.h"
 
 namespace catalog {
 

@@ -28,7 +28,13 @@
 #include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/files.h"
+#include "platform/dos/write_batch.h"
 #include "screenkit/kit.h"
 
 namespace catalog {

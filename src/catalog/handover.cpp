@@ -15,7 +15,8 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/files.h"
 #include "setup/rigon_main.h"
 #include "setup/settings.h"
 

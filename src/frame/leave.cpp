@@ -8,7 +8,9 @@
 #include "frame/keys.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/process.h"
+#include "platform/dos/text_reader.h"
 #include "screenkit/kit.h"
 
 namespace frame {

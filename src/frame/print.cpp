@@ -15,7 +15,7 @@
 #include "frame/state.h"
 #include "frame/textfile.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/printer.h"
 #include "screenkit/kit.h"
 
 namespace frame {

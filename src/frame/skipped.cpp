@@ -3,6 +3,7 @@
 
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
 
 namespace frame {
 

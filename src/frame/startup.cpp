@@ -16,7 +16,8 @@
 #include "frame/usage.h"
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/temp_files.h"
 #include "screenkit/kit.h"
 

@@ -11,7 +11,6 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
 #include "platform/dos/file_stream.h"
 
 namespace frame {

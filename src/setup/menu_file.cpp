@@ -10,7 +10,8 @@
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/files.h"
+#include "platform/dos/text_reader.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
 

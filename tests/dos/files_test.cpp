@@ -1,5 +1,7 @@
 // Files through the stand-ins: atomic replacement under injected faults, appending, positioned
 // reads and writes, the text-line reader and the DOS error numbers of failures.
+#include "platform/dos/files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -8,6 +10,14 @@
 #include <thread>
 
 #include "dos_fixture.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/init.h"
+#include "platform/dos/testing/faults.h"
+#include "platform/dos/text_reader.h"
+#include "platform/dos/write_batch.h"
 
 using dostest::DosTest;
 using dostest::Errors;

@@ -13,7 +13,6 @@
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/settings.h"
 #include "support/frame_env.h"

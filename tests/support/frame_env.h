@@ -18,7 +18,9 @@
 #include "frame/state.h"
 #include "frame/textfile.h"
 #include "platform/console/console.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/init.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 

@@ -11,7 +11,9 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/fat_drive.h"
+#include "platform/dos/files.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 

@@ -12,9 +12,13 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/listing.h"
+#include "platform/dos/paths.h"
 #include "platform/dos/state.h"
+#include "platform/dos/system.h"
 
 namespace dos {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 

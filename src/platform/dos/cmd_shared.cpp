@@ -10,7 +10,10 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
 #include "platform/dos/listing.h"
+#include "platform/dos/paths.h"
 #include "platform/dos/state.h"
 
 namespace dos {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 

@@ -1,5 +1,7 @@
 // The error sink of the DOS stand-ins and the mapping of host errno values onto the DOS error
 // numbers that the programs' error box explains (53 file not found, 61 disk full, ...).
+#include "platform/dos/errors.h"
+
 #include <cerrno>
 
 #include "platform/dos/state.h"

@@ -16,6 +16,8 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/state.h"
 
 namespace dos {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/dos.h"
+#include "platform/dos/directory.h"
 
 namespace dos {
 
@@ -18,7 +18,7 @@ std::string FatToolsProblem();
 // At start-up: tells on stderr when DEVICES.INI names a FAT drive but mtools is missing.
 void WarnMissingFatTools();
 
-// Public file services on a FAT drive (same contracts as in dos.h).
+// Public file services on a FAT drive (same contracts as in files.h).
 bool FatFileExists(const std::string& dos_path);
 bool FatDirExists(const std::string& dos_path);
 bool FatProbeFile(const std::string& dos_path);
@@ -30,7 +30,7 @@ bool FatDeleteFile(const std::string& dos_path);
 bool FatMakeDir(const std::string& dos_path);
 bool FatReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes);
 bool FatWriteAt(const std::string& dos_path, long long pos, const std::string& bytes);
-long long FatDiskFree(char letter);  // free clusters times cluster size
+long long FatDiskFree(char letter);        // free clusters times cluster size
 long long FatAllocationUnit(char letter);  // cluster size in bytes
 std::string FatVolumeLabel(char letter);
 // Whether the root of the disk in the drive lists any entry; silent (false when unreadable).

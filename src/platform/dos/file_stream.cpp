@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/dos/errors.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 

@@ -1,6 +1,8 @@
 // Files on DOS paths: probing, reading, atomic replacement, appending, positioned reads and
 // writes, delete, rename, directories and the line reader for text files. Writes honour the
 // read-only attribute, the capacity of a disk set and the injected write faults of tests.
+#include "platform/dos/files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +16,14 @@
 #include <cstring>
 #include <new>
 
+#include "platform/dos/attributes.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/fat_drive.h"
+#include "platform/dos/file_ref.h"
 #include "platform/dos/state.h"
+#include "platform/dos/testing/faults.h"
+#include "platform/dos/text_reader.h"
 
 namespace dos {
 

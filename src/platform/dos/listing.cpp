@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 

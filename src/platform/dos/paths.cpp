@@ -1,6 +1,8 @@
 // DOS drives and paths on the host: which host directory each drive letter stands for (plain
 // drives and disk sets from DEVICES.INI, C: = "/" by default), the current drive and
 // directories, and the case-insensitive translation of DOS paths into host paths.
+#include "platform/dos/paths.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -15,7 +17,10 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/fat_drive.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/state.h"
 
 namespace dos {

@@ -3,6 +3,8 @@
 // without a shell; its own output is discarded so that it cannot disturb the screen. Its pipe
 // is written without blocking, so that the program stays in charge while the command is slow,
 // and a command that takes nothing for the printer time-out counts as a printer not ready.
+#include "platform/dos/printer.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +15,10 @@
 #include <chrono>
 
 #include "platform/dos/command_line.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/state.h"
+#include "platform/dos/system.h"
+#include "platform/dos/testing/faults.h"
 
 namespace dos {
 namespace {

@@ -3,6 +3,8 @@
 // extension), translating DOS path arguments into host paths, redirection, batch files, the
 // interactive shell, replacing the process and the user's editor. Argument vectors go straight
 // to execv: no command text ever passes through a shell.
+#include "platform/dos/process.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +17,8 @@
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_program.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
 #include "platform/dos/state.h"
 #include "platform/dos/temp_files.h"
 
