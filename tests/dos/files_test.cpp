@@ -169,7 +169,9 @@ TEST(DosErrors, HostErrorsMapOntoDosNumbers) {
 }
 
 TEST(DosErrors, SinkAndLastError) {
+    // The sink is a plain function pointer, so what it saw lives in a static: emptied for each run.
     static std::vector<int> seen;
+    seen.clear();
     dos::SetErrorSink([](int e) { seen.push_back(e); });
     dos::Report(27);
     EXPECT_EQ(seen, std::vector<int>{27});
