@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "catalog/coding.h"
+#include "catalog/testing/clock.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"

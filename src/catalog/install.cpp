@@ -4,6 +4,7 @@
 // below the editor's title line.
 #include "catalog/install.h"
 
+#include "catalog/testing/install_log.h"
 #include "frame/boxes.h"
 #include "frame/dos_names.h"
 #include "frame/errors.h"
@@ -23,13 +24,14 @@ namespace catalog {
 namespace {
 
 InstallState g_install;
+std::vector<std::string> g_printed;  // the lines printed in this run, in order
 
 bool German() {
     return frame::F().Language != 1;
 }
 
 void Say(const std::string& line) {
-    Installation().Printed.push_back(line);
+    g_printed.push_back(line);
     kit::PrintLine(line, 7);
     kit::Refresh();
 }
@@ -146,6 +148,10 @@ bool RecordDiskCount() {
 
 InstallState& Installation() {
     return g_install;
+}
+
+const std::vector<std::string>& PrintedLines() {
+    return g_printed;
 }
 
 std::string InstallTarget() {
@@ -266,6 +272,7 @@ bool CopyCatalogFile(const std::string& relative_path) {
 void InstallCatalog() {
     InstallState& st = Installation();
     st = InstallState{};
+    g_printed.clear();
     st.Target = InstallTarget();
     frame::QuestionBox(0, 0, "4",
                        Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +

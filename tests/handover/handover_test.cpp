@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "catalog/coding.h"
+#include "catalog/testing/clock.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
