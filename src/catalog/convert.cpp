@@ -154,7 +154,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
             coded.records = CatalogFromText(text, scrambled, coded.bytes);
         } catch (const std::bad_alloc&) {
             std::string().swap(text);
-            frame::RaiseError(7);  // out of memory: this file stays as it was
+            frame::RaiseError(dos::DosError::OutOfMemory);  // this file stays as it was
             return;
         }
         coded.target_length = static_cast<long long>(coded.bytes.size());

@@ -13,6 +13,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/commands.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "screenkit/kit.h"
@@ -109,9 +110,9 @@ int CompareCopy(const std::string& source, const std::string& target) {
     std::string want, got;
     int error = 0;
     if (!dos::ReadFile(source, want) || !dos::ReadFile(target, got))
-        error = frame::TrapCaught() ? frame::F().ErrorTrap : 57;
+        error = frame::TrapCaught() ? frame::F().ErrorTrap : dos::Number(dos::DosError::DeviceIoError);
     else if (got != want)
-        error = 57;  // as a copy that reads back differently
+        error = dos::Number(dos::DosError::DeviceIoError);  // as a copy that reads back differently
     frame::F().ErrorTrap = saved;
     return error;
 }
@@ -263,7 +264,7 @@ bool CopyCatalogFile(const std::string& relative_path) {
                                        dos::Quoted(Installation().Target + sub + "*.*") + " /V >NUL");
     const std::string target = Installation().Target + relative_path;
     int error = status == 0 ? CompareCopy(source, target) : dos::LastCommandError();
-    if (status != 0 && error == 0) error = 57;
+    if (status != 0 && error == 0) error = dos::Number(dos::DosError::DeviceIoError);
     if (error == 0) return true;
     ShowCopyError(target, error);
     return false;

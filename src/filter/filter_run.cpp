@@ -36,7 +36,6 @@ namespace filter {
 
 namespace {
 
-constexpr int kBadFileName = 64;
 const std::string kCrLf = "\r\n";
 
 std::string InProgramDir(const std::string& name) {
@@ -62,7 +61,7 @@ bool RotateResult() {
     frame::F().ErrorTrap = 0;
     if (dos::FileExists(result)) {
         // The backup could not take the old result: keep it rather than overwrite it.
-        frame::RaiseError(caught > 0 ? caught : 58);
+        frame::RaiseError(caught > 0 ? caught : dos::Number(dos::DosError::FileAlreadyExists));
         return false;
     }
     return true;
@@ -342,7 +341,7 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
             kit::PrintLine("", f.TextColour);
-            frame::RaiseError(kBadFileName);
+            frame::RaiseError(dos::DosError::BadFileName);
             continue;
         }
         FilteredFile& filtered = ahead.Take(next);

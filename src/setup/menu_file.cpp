@@ -10,6 +10,7 @@
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/files.h"
 #include "platform/dos/text_reader.h"
 #include "setup/settings.h"
@@ -104,7 +105,8 @@ void LoadMenuFile() {
     while (!r.Eof() && dos::ReadLine(r, line)) {
         if (s.MenuLineCount == kMaxMenuLines) {
             s.MenuKept = MenuKeep::kTooLong;
-            frame::RaiseError(9);  // more lines than the heading-menu table holds
+            frame::RaiseError(
+                dos::DosError::SubscriptOutOfRange);  // more lines than the heading-menu table holds
             return;
         }
         s.MenuLines[++s.MenuLineCount] = line;

@@ -39,7 +39,7 @@ bool OpenStream(const std::string& dos_path, FileStream& s) {
     }
     struct stat sb {};
     if (::fstat(fd, &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        int err = S_ISDIR(sb.st_mode) ? 75 : ErrorFromErrno(errno);
+        int err = S_ISDIR(sb.st_mode) ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
         ::close(fd);
         Fail(err);
         return false;

@@ -33,7 +33,7 @@ int OpenRegular(const std::string& host, int& fd, bool directories) {
     if (fd < 0) return ErrorFromErrno(errno);
     struct stat sb {};
     int err = ::fstat(fd, &sb) != 0 ? ErrorFromErrno(errno) : 0;
-    if (!err && S_ISDIR(sb.st_mode) && !directories) err = 75;
+    if (!err && S_ISDIR(sb.st_mode) && !directories) err = Number(DosError::PathFileAccessError);
     // A FIFO, a device or a socket is no data: it may never end (/dev/zero) or never come.
     if (!err && !S_ISDIR(sb.st_mode) && !S_ISREG(sb.st_mode)) err = kNotAFile;
     if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = ErrorFromErrno(errno);
@@ -78,8 +78,8 @@ int WriteAll(int fd, const std::string& bytes, const std::string& host, off_t of
 int CheckWritable(const std::string& host, struct stat& sb, bool& exists) {
     exists = StatPath(host, sb);
     if (!exists) return 0;
-    if (S_ISDIR(sb.st_mode)) return 75;
-    if (!(sb.st_mode & S_IWUSR)) return 75;
+    if (S_ISDIR(sb.st_mode)) return Number(DosError::PathFileAccessError);
+    if (!(sb.st_mode & S_IWUSR)) return Number(DosError::PathFileAccessError);
     return 0;
 }
 
@@ -89,7 +89,7 @@ int CheckCapacity(const std::string& host, long long old_size, long long new_siz
     if (!l || !IsDiskSet(l)) return 0;
     const Drive& d = State().drives[l - 'A'];
     long long used = HostUsed(DriveRoot(l));
-    if (used - old_size + new_size > d.capacity) return 61;
+    if (used - old_size + new_size > d.capacity) return Number(DosError::DiskFull);
     return 0;
 }
 
@@ -273,7 +273,7 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
     if (exists && S_ISLNK(sb.st_mode)) {
         if (int err = CheckWritable(plan.host, sb, exists)) return err;
     } else if (exists && (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR))) {
-        return 75;  // as CheckWritable: a directory, or read-only
+        return Number(DosError::PathFileAccessError);  // as CheckWritable: a directory, or read-only
     }
     if (int err = CheckCapacity(plan.host, exists ? sb.st_size : 0, size)) return err;
     plan.dir = HostDirName(plan.host);
@@ -350,7 +350,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         if (errno != EEXIST) return ErrorFromErrno(errno);
         struct stat sb;
         if (::lstat(host.c_str(), &sb) != 0) return ErrorFromErrno(errno);
-        if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return 75;
+        if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return Number(DosError::PathFileAccessError);
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
@@ -488,7 +488,7 @@ bool ProbeFile(const std::string& dos_path) {
     bool dir = ::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode);
     ::close(fd);
     if (dir) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return false;
     }
     return true;
@@ -504,7 +504,7 @@ long long FileLength(const std::string& dos_path) {
         return -1;
     }
     if (S_ISDIR(sb.st_mode)) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return -1;
     }
     if (!S_ISREG(sb.st_mode)) {
@@ -587,7 +587,7 @@ int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer
     struct stat sb {};
     if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
         ::close(fd);
-        return 75;
+        return Number(DosError::PathFileAccessError);
     }
     if (length) *length = sb.st_size;
     if (buffer.size() < piece) buffer.resize(piece);
@@ -663,7 +663,7 @@ bool DeleteFile(const std::string& dos_path) {
         return false;
     }
     if (S_ISDIR(sb.st_mode) || (S_ISREG(sb.st_mode) && !(sb.st_mode & S_IWUSR))) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return false;
     }
     if (::unlink(host.c_str()) != 0) {
@@ -685,7 +685,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
     }
     struct stat tb;
     if (::lstat(ht.c_str(), &tb) == 0 && !(tb.st_dev == sb.st_dev && tb.st_ino == sb.st_ino)) {
-        Fail(58);
+        Fail(DosError::FileAlreadyExists);
         return false;
     }
     if (::rename(hf.c_str(), ht.c_str()) != 0) {
@@ -712,7 +712,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
 int HostMakeDir(const std::string& dos_path) {
     std::string host;
     if (int err = Resolve(dos_path, host)) return err;
-    if (::mkdir(host.c_str(), 0777) != 0) return errno == EEXIST ? 75 : ErrorFromErrno(errno);
+    if (::mkdir(host.c_str(), 0777) != 0)
+        return errno == EEXIST ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
     NoteHostChange(host);
     return 0;
 }
@@ -726,7 +727,7 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
     if (OnFatDrive(dos_path)) return FatReadAt(dos_path, pos, count, bytes);
     bytes.clear();
     if (pos < 1 || count < 0) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     std::string host;
@@ -755,7 +756,7 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
 bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (OnFatDrive(dos_path)) return FatWriteAt(dos_path, pos, bytes);
     if (pos < 1) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     std::string host;
@@ -763,7 +764,7 @@ bool WriteAt(const std::string& dos_path, long long pos, const std::string& byte
     struct stat sb;
     bool exists = false;
     int err = CheckWritable(host, sb, exists);
-    if (!err && !exists) err = 53;
+    if (!err && !exists) err = Number(DosError::FileNotFound);
     if (!err) {
         long long end = pos - 1 + static_cast<long long>(bytes.size());
         if (end > sb.st_size) err = CheckCapacity(host, sb.st_size, end);
@@ -814,7 +815,7 @@ bool OpenText(const std::string& dos_path, TextReader& r) {
 bool ReadLine(TextReader& r, std::string& line) {
     line.clear();
     if (r.Eof()) {
-        Fail(62);
+        Fail(DosError::InputPastEnd);
         return false;
     }
     // The line ends at its first CR or LF: one scan for LF, then one for CR before it.

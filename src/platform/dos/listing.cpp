@@ -13,6 +13,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/directory.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
@@ -66,7 +67,7 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     if (int err = Resolve(dir.empty() ? "." : dir, host_dir)) return err;
     if (dir_host) *dir_host = host_dir;
     DIR* d = ::opendir(host_dir.c_str());
-    if (!d) return 76;
+    if (!d) return Number(DosError::PathNotFound);
     std::vector<std::string> names;
     while (dirent* e = ::readdir(d)) names.push_back(e->d_name);
     ::closedir(d);

@@ -30,17 +30,17 @@ bool g_pipe_ignored = false;  // SIGPIPE ignored while a port is open; g_old_pip
 int PrinterError(int e) {
     switch (e) {
         case ENOSPC:
-            return 27;
+            return Number(DosError::OutOfPaper);
         case ENOENT:
         case ENXIO:
         case ENODEV:
-            return 68;
+            return Number(DosError::DeviceUnavailable);
         case ETIMEDOUT:
         case EAGAIN:
         case EBUSY:
-            return 24;
+            return Number(DosError::DeviceTimeout);
         case EPIPE:
-            return 25;
+            return Number(DosError::DeviceFault);
         default:
             return ErrorFromErrno(e);
     }
@@ -65,7 +65,7 @@ bool Expired() {
 // Expired, with 24 reported.
 bool TimedOut() {
     if (!Expired()) return false;
-    Fail(24);
+    Fail(DosError::DeviceTimeout);
     return true;
 }
 
@@ -103,7 +103,7 @@ bool PrinterOpen(int port) {
     auto& st = State();
     if (st.printer_fd >= 0) PrinterClose();
     if (port < 1 || port > 3 || st.printers[port].empty()) {
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     std::string v = st.printers[port];
@@ -132,7 +132,7 @@ bool PrinterOpen(int port) {
               ? (::access(cl.words[0].c_str(), X_OK) == 0 && !(program = cl.words[0]).empty())
               : FindOnPath(cl.words[0], program))) {
         RestorePipeSignal();
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     std::vector<char*> argv;
@@ -161,7 +161,7 @@ bool PrinterOpen(int port) {
     if (pid < 0) {
         ::close(fds[1]);
         RestorePipeSignal();
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     // The command may stop reading: writes must not block the program (see PrinterSend).
@@ -175,7 +175,7 @@ bool PrinterOpen(int port) {
 PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) {
     auto& st = State();
     if (st.printer_fd < 0) {
-        Fail(52);  // no port open
+        Fail(DosError::BadFileNumber);  // no port open
         return PortState::kFailed;
     }
     if (done >= bytes.size()) return PortState::kDone;

@@ -139,7 +139,7 @@ bool RunsInDosbox(const std::string& program, const CommandLine& cl, bool replac
         }
         std::fflush(stdout);
     }
-    if (replace) Fail(53);
+    if (replace) Fail(DosError::FileNotFound);
     return false;
 }
 
@@ -155,7 +155,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
     std::string program = FindProgram(cl.words[0]);
     if (program.empty()) {
         if (replace) {
-            Fail(53);
+            Fail(DosError::FileNotFound);
             return -1;
         }
         if (!cl.out.empty() && !IsNulDevice(cl.out)) {
@@ -168,7 +168,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
             --State().quiet;
         } else if (cl.out.empty()) {
             // Said on the program's own screen once it is back, not on the terminal meanwhile.
-            Fail(53);
+            Fail(DosError::FileNotFound);
         }
         return 127;
     }
