@@ -1,5 +1,6 @@
 // A fixed date for the catalog build, so that tests see the same hand-over file on every day.
-// Only tests and fuzz targets include this header.
+// Not for the programs: besides handover.cpp, which keeps the date, only tests and fuzz targets
+// include this header.
 #pragma once
 
 #include "catalog/handover.h"

@@ -1,5 +1,6 @@
-// What the installation printed, for tests that follow its course line by line. Only tests and
-// fuzz targets include this header.
+// What the installation printed, for tests that follow its course line by line. Not for the
+// programs: besides install.cpp, which keeps the lines, only tests and fuzz targets include this
+// header.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Faults that tests and fuzz targets inject into the DOS layer, and its printer time-out made
-// shorter for them. Only tests and fuzz targets include this header; dos::Reset clears it all.
+// shorter for them; dos::Reset clears it all. Not for the programs: besides the DOS layer's
+// files that keep these settings, only tests and fuzz targets include this header.
 #pragma once
 
 #include <string>
