@@ -143,7 +143,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
         // only the drive's tools read (a FAT disk) is small enough to be read whole.
         const int err = ReadDescriptionText(job.source, text, piece, coded.source_length);
         if (err > 0) {
-            dos::Report(err);
+            dos::ReportReadError(job.source.dos_path, err);
             return;
         }
         if (err < 0) {

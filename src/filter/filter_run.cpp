@@ -270,12 +270,12 @@ Filtered FilterFile(const dos::FileRef& source, const std::string& file_name, ch
         return Filtered::kDone;
     }
     if (spilled) {
-        dos::Report(err);
+        dos::ReportReadError(source.dos_path, err);
         return Filtered::kBroken;
     }
     blocks.resize(start);
     if (err > 0) {
-        dos::Report(err);
+        dos::ReportReadError(source.dos_path, err);
         return Filtered::kReadFailed;
     }
     // A file only the drive's tools read (a FAT disk), small enough to be read whole.

@@ -289,6 +289,15 @@ TEST_F(DosTest, SpecialFilesAreRefusedByEveryRead) {
         EXPECT_EQ(named, std::vector<std::string>(reads.size(), path)) << name;
         EXPECT_EQ(dos::ReadFileSilently(dos::LookUpFile(path), bytes), dos::kNotAFile) << name;
         EXPECT_TRUE(bytes.empty());
+        int pieces = 0;
+        EXPECT_EQ(dos::ReadFileInPieces(dos::LookUpFile(path), 16, bytes,
+                                        [&](std::string_view) { return ++pieces < 4; }),
+                  dos::kNotAFile)
+            << name;
+        EXPECT_EQ(pieces, 0) << name;
+        // What a silent read met is reported as the reading forms report it, the file named.
+        dos::ReportReadError(path, dos::kNotAFile);
+        EXPECT_EQ(named, std::vector<std::string>(reads.size() + 1, path)) << name;
         Errors().clear();
         named.clear();
     }

@@ -27,6 +27,13 @@ void Fail(int dos_error) {
     Report(dos_error);
 }
 
+void ReportReadError(const std::string& dos_path, int dos_error) {
+    auto& st = State();
+    if (dos_error == kNotAFile) st.error_file = dos_path;
+    Report(dos_error);
+    st.error_file.clear();
+}
+
 int LastError() {
     return State().last_error;
 }

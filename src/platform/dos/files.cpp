@@ -582,13 +582,11 @@ int ReadFileSilently(const FileRef& file, std::string& bytes) {
 int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
                      const std::function<bool(std::string_view)>& take, long long* length) {
     if (file.host.empty()) return -1;
-    const int fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    // A FIFO or a device is refused as ReadFileSilently refuses it: it may never end (/dev/zero).
+    int fd = -1;
+    if (int err = OpenRegular(file.host, fd, false)) return err;
     struct stat sb {};
-    if (::fstat(fd, &sb) == 0 && S_ISDIR(sb.st_mode)) {
-        ::close(fd);
-        return Number(DosError::PathFileAccessError);
-    }
+    ::fstat(fd, &sb);
     if (length) *length = sb.st_size;
     if (buffer.size() < piece) buffer.resize(piece);
     for (;;) {
