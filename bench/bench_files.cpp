@@ -12,7 +12,8 @@
 #include "frame/state.h"
 #include "frame/textfile.h"
 #include "platform/console/console.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/init.h"
 
 namespace {
 

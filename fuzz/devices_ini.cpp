@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "fuzz_env.h"
+#include "platform/dos/init.h"
+#include "platform/dos/paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto ini = dos::ParseDevicesIni(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "fuzz_env.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/state.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "catalog/convert.h"
 #include "catalog/description_text.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/file_ref.h"
 
 namespace catalog {
 
@@ -29,7 +31,7 @@ void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahe
     } catch (const std::bad_alloc&) {
         // Too large for the memory there is: the run does it again, where the failure is shown.
         std::string().swap(buffers.text);
-        out.read_error = 7;
+        out.read_error = dos::Number(dos::DosError::OutOfMemory);
         out.written = false;
     }
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/dos.h"
+#include "platform/dos/file_ref.h"
 #include "platform/dos/work_ahead.h"
 
 namespace catalog {

@@ -29,7 +29,13 @@
 #include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/files.h"
+#include "platform/dos/write_batch.h"
 #include "screenkit/kit.h"
 
 namespace catalog {
@@ -138,7 +144,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
         // only the drive's tools read (a FAT disk) is small enough to be read whole.
         const int err = ReadDescriptionText(job.source, text, piece, coded.source_length);
         if (err > 0) {
-            dos::Report(err);
+            dos::ReportReadError(job.source.dos_path, err);
             return;
         }
         if (err < 0) {
@@ -149,7 +155,7 @@ void ConvertEntry(ConversionEntry& entry, const CodingJob& job, CodedFile& coded
             coded.records = CatalogFromText(text, scrambled, coded.bytes);
         } catch (const std::bad_alloc&) {
             std::string().swap(text);
-            frame::RaiseError(7);  // out of memory: this file stays as it was
+            frame::RaiseError(dos::DosError::OutOfMemory);  // this file stays as it was
             return;
         }
         coded.target_length = static_cast<long long>(coded.bytes.size());

@@ -8,6 +8,7 @@
 #endif
 
 #include "catalog/convert.h"
+#include "platform/dos/file_ref.h"
 
 namespace catalog {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/dos/dos.h"
+#include "platform/dos/file_ref.h"
 
 namespace catalog {
 

@@ -10,12 +10,14 @@
 #include <ctime>
 
 #include "catalog/coding.h"
+#include "catalog/testing/clock.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/files.h"
 
 namespace catalog {
 

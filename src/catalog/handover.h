@@ -12,9 +12,8 @@ namespace catalog {
 struct CalendarDate {
     int day = 0, month = 0, year = 0;
 };
-// Today's date from the clock, or the date fixed by SetToday (a year of 0 returns to the clock).
+// Today's date from the clock (tests fix it through testing/clock.h).
 CalendarDate Today();
-void SetToday(const CalendarDate& date);
 
 // Appends one field: the text (a byte 255 inside it, which would end the field early, becomes a
 // blank) and the field end 255.

@@ -4,6 +4,7 @@
 // below the editor's title line.
 #include "catalog/install.h"
 
+#include "catalog/testing/install_log.h"
 #include "frame/boxes.h"
 #include "frame/dos_names.h"
 #include "frame/errors.h"
@@ -12,7 +13,10 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
 #include "screenkit/kit.h"
 
 namespace catalog {
@@ -20,11 +24,12 @@ namespace catalog {
 namespace {
 
 namespace general = formats::general;
+std::vector<std::string> g_printed;  // the lines printed in this run, in order
 
 InstallState g_install;
 
 void Say(const std::string& line) {
-    Installation().Printed.push_back(line);
+    g_printed.push_back(line);
     kit::PrintLine(line, 7);
     kit::Refresh();
 }
@@ -94,8 +99,9 @@ int CompareCopy(const std::string& source, const std::string& target) {
     const frame::TrapScope trap;
     std::string want, got;
     if (!dos::ReadFile(source, want) || !dos::ReadFile(target, got))
-        return trap.Caught() ? trap.Caught() : 57;
-    return got != want ? 57 : 0;  // as a copy that reads back differently
+        return trap.Caught() ? trap.Caught() : dos::Number(dos::DosError::DeviceIoError);
+    // as a copy that reads back differently
+    return got != want ? dos::Number(dos::DosError::DeviceIoError) : 0;
 }
 
 // The run-time error box with the target file in front of the error's explanation.
@@ -131,6 +137,10 @@ bool RecordDiskCount() {
 
 InstallState& Installation() {
     return g_install;
+}
+
+const std::vector<std::string>& PrintedLines() {
+    return g_printed;
 }
 
 std::string InstallTarget(const formats::SetupRecord& settings) {
@@ -243,7 +253,7 @@ bool CopyCatalogFile(const std::string& relative_path) {
                                        dos::Quoted(Installation().Target + sub + "*.*") + " /V >NUL");
     const std::string target = Installation().Target + relative_path;
     int error = status == 0 ? CompareCopy(source, target) : dos::LastCommandError();
-    if (status != 0 && error == 0) error = 57;
+    if (status != 0 && error == 0) error = dos::Number(dos::DosError::DeviceIoError);
     if (error == 0) return true;
     ShowCopyError(target, error);
     return false;
@@ -252,6 +262,7 @@ bool CopyCatalogFile(const std::string& relative_path) {
 void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& editor) {
     InstallState& st = Installation();
     st = InstallState{};
+    g_printed.clear();
     st.Target = InstallTarget(settings);
     frame::QuestionBox(0, 0, "4",
                        frame::Text("Den Katalog im Laufwerk [", "Build the catalog on drive [") + st.Target +

@@ -19,8 +19,7 @@ struct EditorHooks {
 struct InstallState {
     std::string Target;  // "A:\" or "C:\KATALOG\"
     int DiskNumber = 1;
-    std::vector<std::string> Printed;  // the lines printed in this run, in order
-    bool Incomplete = false;           // a file was missing, or the run stopped on a failure
+    bool Incomplete = false;  // a file was missing, or the run stopped on a failure
 };
 InstallState& Installation();
 

@@ -9,8 +9,11 @@
 #include "frame/boxes.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
 #include "platform/dos/launcher.h"
+#include "platform/dos/paths.h"
 #include "screenkit/kit.h"
 
 namespace colours {

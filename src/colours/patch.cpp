@@ -8,7 +8,7 @@
 
 #include "frame/errors.h"
 #include "frame/state.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/files.h"
 
 namespace colours {
 

@@ -18,7 +18,7 @@
 #include "frame/popup.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/files.h"
 #include "screenkit/kit.h"
 
 namespace colours {

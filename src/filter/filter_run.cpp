@@ -23,7 +23,11 @@
 #include "frame/skipped.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/files.h"
 #include "platform/dos/temp_files.h"
 #include "platform/dos/work_ahead.h"
 #include "screenkit/kit.h"
@@ -32,7 +36,6 @@ namespace filter {
 
 namespace {
 
-constexpr int kBadFileName = 64;
 const std::string kCrLf = "\r\n";
 
 std::string InProgramDir(const std::string& name) {
@@ -59,7 +62,7 @@ bool RotateResult() {
     }
     if (dos::FileExists(result)) {
         // The backup could not take the old result: keep it rather than overwrite it.
-        frame::RaiseError(caught > 0 ? caught : 58);
+        frame::RaiseError(caught > 0 ? caught : dos::Number(dos::DosError::FileAlreadyExists));
         return false;
     }
     return true;
@@ -268,12 +271,12 @@ Filtered FilterFile(const dos::FileRef& source, const std::string& file_name, ch
         return Filtered::kDone;
     }
     if (spilled) {
-        dos::Report(err);
+        dos::ReportReadError(source.dos_path, err);
         return Filtered::kBroken;
     }
     blocks.resize(start);
     if (err > 0) {
-        dos::Report(err);
+        dos::ReportReadError(source.dos_path, err);
         return Filtered::kReadFailed;
     }
     // A file only the drive's tools read (a FAT disk), small enough to be read whole.
@@ -339,7 +342,7 @@ bool FilterInto(const std::string& listing_text, char kind, const std::string& r
         kit::Print("FILTER AUS DATEI: \\TXT\\"_cp + file.name, f.TextColour);
         if (!file.valid) {
             kit::PrintLine("", f.TextColour);
-            frame::RaiseError(kBadFileName);
+            frame::RaiseError(dos::DosError::BadFileName);
             continue;
         }
         FilteredFile& filtered = ahead.Take(next);

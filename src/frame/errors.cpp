@@ -10,7 +10,7 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/errors.h"
 #include "screenkit/kit.h"
 
 namespace frame {

@@ -5,9 +5,14 @@
 
 #include <string>
 
+#include "platform/dos/dos_error.h"
+
 namespace frame {
 
 void RaiseError(int error_number);
+inline void RaiseError(dos::DosError e) {
+    RaiseError(dos::Number(e));
+}
 // The error's explanation from the message table in the current language ("DATEI NICHT
 // GEFUNDEN" for 53), the stand-in text for a number without one.
 std::string ErrorExplanation(int error_number);

@@ -9,7 +9,9 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/process.h"
+#include "platform/dos/text_reader.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -17,7 +19,6 @@ namespace frame {
 namespace {
 
 constexpr int kEndLines = 15;  // lines of the .END file shown at most
-constexpr int kNotFound = 53;  // the program of a command is not there
 
 // One half bar: a blank, then the text padded or cut to 40 columns.
 std::string LeftHalf(const std::string& text) {
@@ -62,7 +63,7 @@ int EndStatus() {
 // named, as the command processor would name it.
 void ReportOutside(int error, const std::string& command_line) {
     if (error == 0) return;
-    if (error == kNotFound) {
+    if (error == dos::DosError::FileNotFound) {  // the program of the command is not there
         const std::string word = TrimBoth(command_line).substr(0, TrimBoth(command_line).find(' '));
         F().ErrorText = Text("BEFEHL ODER DATEINAME NICHT GEFUNDEN: ", "BAD COMMAND OR FILE NAME: ") + word;
     }

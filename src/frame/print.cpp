@@ -15,7 +15,8 @@
 #include "frame/state.h"
 #include "frame/textfile.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/printer.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -23,7 +24,6 @@ namespace frame {
 namespace {
 PrinterSettings g_printer;
 
-constexpr int kOutOfPaper = 27;
 constexpr int kPollMs = 100;  // how long a busy printer is waited for between looks at the keys
 
 // Row for a question about the printing: two rows below the printing box.
@@ -123,7 +123,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
                 ended = true;  // stopped
                 break;
             }
-            if (st.ErrorTrap != kOutOfPaper) break;
+            if (st.ErrorTrap != dos::DosError::OutOfPaper) break;
             QuestionBox(BelowBox(), 0, "3",
                         Text("BITTE NEUES PAPIER EINLEGEN !!!|0|0RETURN=OK / ESC=ABBRUCH"_cp,
                              "PLEASE INSERT NEW PAPER !!!|0|0RETURN=OK / ESC=CANCEL"_cp));

@@ -4,6 +4,7 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
 
 namespace frame {
 

@@ -16,7 +16,9 @@
 #include "frame/usage.h"
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/temp_files.h"
 #include "screenkit/kit.h"
 
@@ -25,7 +27,6 @@ namespace frame {
 namespace {
 
 constexpr int kBlockSize = 53;
-constexpr int kOutOfMemory = 7;  // the DOS error number
 // Country codes that choose German; the search is a substring search, so 3 and 4 match too.
 constexpr const char* kGermanCountries = " 31 39 41 43 45 48 49";
 
@@ -181,7 +182,7 @@ int RunProgram(Program program, int argc, char** argv, const volatile unsigned c
             // the error box and to leave as Alt-X does (the settings are saved).
             F().ExitStatus = kExitOutOfMemory;
             if (!F().Ending) {
-                RaiseError(kOutOfMemory);
+                RaiseError(dos::DosError::OutOfMemory);
                 EndProgram();
             }
             throw ProgramExit{kExitOutOfMemory};

@@ -11,7 +11,7 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
 #include "platform/dos/file_stream.h"
 
 namespace frame {
@@ -33,7 +33,7 @@ void LoadTextFile(const std::string& file_name, int mode, int max_lines, std::ve
     // One open for the whole load: the file is read on from where the last piece ended.
     dos::FileStream file;
     if (!dos::OpenStream(file_name, file) || st.ErrorTrap > 0) {
-        if (st.ErrorTrap <= 0) st.ErrorTrap = 53;
+        if (st.ErrorTrap <= 0) st.ErrorTrap = dos::Number(dos::DosError::FileNotFound);
         return;
     }
     mode = ChooseReadMode(file_name, mode, st.CommandLine);

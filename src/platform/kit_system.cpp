@@ -1,5 +1,7 @@
 // The kit's system queries, answered by the DOS stand-ins.
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/paths.h"
+#include "platform/dos/system.h"
 #include "screenkit/kit.h"
 
 namespace kit {

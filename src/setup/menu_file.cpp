@@ -11,7 +11,9 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/files.h"
+#include "platform/dos/text_reader.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
 
@@ -106,7 +108,8 @@ void LoadMenuFile() {
     while (!r.Eof() && dos::ReadLine(r, line)) {
         if (s.MenuLineCount == kMaxMenuLines) {
             s.MenuKept = MenuKeep::kTooLong;
-            frame::RaiseError(9);  // more lines than the heading-menu table holds
+            frame::RaiseError(
+                dos::DosError::SubscriptOutOfRange);  // more lines than the heading-menu table holds
             return;
         }
         s.MenuLines[++s.MenuLineCount] = line;

@@ -3,7 +3,8 @@
 // of message 78.
 #include "frame/messages.h"
 #include "frame/state.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/files.h"
+#include "platform/dos/text_reader.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"

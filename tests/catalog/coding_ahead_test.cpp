@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "catalog/convert.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/init.h"
 #include "support/frame_env.h"
 
 namespace fs = std::filesystem;

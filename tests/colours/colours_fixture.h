@@ -15,7 +15,6 @@
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
-#include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "support/frame_env.h"
 

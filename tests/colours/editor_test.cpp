@@ -12,6 +12,7 @@
 #include "frame/keys.h"
 #include "frame/popup.h"
 #include "platform/cp437.h"
+#include "platform/dos/drives.h"
 #include "screenkit/kit.h"
 
 namespace {

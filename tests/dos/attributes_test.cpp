@@ -1,9 +1,15 @@
 // File attributes: archive for new and changed files, read-only from the owner's write bit,
 // attribute 0 clearing both, and the bookkeeping staying out of listings.
+#include "platform/dos/attributes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "dos_fixture.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/files.h"
+#include "platform/dos/write_batch.h"
 
 using dostest::DosTest;
 using dostest::Errors;

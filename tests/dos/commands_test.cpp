@@ -1,5 +1,7 @@
 // The in-process DOS commands and their redirection, read back the way the programs read them,
 // and commands run as child processes with their DOS path arguments translated.
+#include "platform/dos/commands.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +10,13 @@
 
 #include "dos_fixture.h"
 #include "platform/console/console.h"
+#include "platform/dos/attributes.h"
 #include "platform/dos/command_line.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/dos/process.h"
+#include "platform/dos/testing/faults.h"
 #include "platform/kit_state.h"
 #include "screenkit/kit.h"
 

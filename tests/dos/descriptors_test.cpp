@@ -5,7 +5,12 @@
 #include <functional>
 
 #include "dos_fixture.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/file_ref.h"
 #include "platform/dos/file_stream.h"
+#include "platform/dos/files.h"
+#include "platform/dos/printer.h"
+#include "platform/dos/testing/faults.h"
 
 using dostest::DosTest;
 

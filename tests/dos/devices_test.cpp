@@ -3,6 +3,13 @@
 
 #include "dos_fixture.h"
 #include "platform/dos/devices_ini.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
+#include "platform/dos/paths.h"
+#include "platform/dos/printer.h"
+#include "platform/dos/system.h"
+#include "platform/dos/testing/faults.h"
 #include "support/frame_env.h"
 
 using dostest::DosTest;

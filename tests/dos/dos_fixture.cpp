@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/init.h"
+#include "platform/dos/printer.h"
 #include "support/frame_env.h"
 
 namespace dostest {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/dos.h"
-
 namespace dostest {
 
 std::vector<int>& Errors();

@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "dos_fixture.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/process.h"
 
 using dostest::DosTest;
 

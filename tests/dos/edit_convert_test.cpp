@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "dos_fixture.h"
+#include "platform/dos/commands.h"
 #include "support/frame_env.h"
 
 using dostest::DosTest;

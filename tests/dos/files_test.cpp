@@ -1,5 +1,7 @@
 // Files through the stand-ins: atomic replacement under injected faults, appending, positioned
 // reads and writes, the text-line reader and the DOS error numbers of failures.
+#include "platform/dos/files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -8,6 +10,14 @@
 #include <thread>
 
 #include "dos_fixture.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
+#include "platform/dos/init.h"
+#include "platform/dos/testing/faults.h"
+#include "platform/dos/text_reader.h"
+#include "platform/dos/write_batch.h"
 
 using dostest::DosTest;
 using dostest::Errors;
@@ -159,6 +169,7 @@ TEST(DosErrors, HostErrorsMapOntoDosNumbers) {
 }
 
 TEST(DosErrors, SinkAndLastError) {
+    // The sink is a plain function pointer, so what it saw lives in a static: emptied for each run.
     static std::vector<int> seen;
     seen.clear();  // the sink is a plain function, so the list outlives the test's repeats
     dos::SetErrorSink([](int e) { seen.push_back(e); });
@@ -278,6 +289,15 @@ TEST_F(DosTest, SpecialFilesAreRefusedByEveryRead) {
         EXPECT_EQ(named, std::vector<std::string>(reads.size(), path)) << name;
         EXPECT_EQ(dos::ReadFileSilently(dos::LookUpFile(path), bytes), dos::kNotAFile) << name;
         EXPECT_TRUE(bytes.empty());
+        int pieces = 0;
+        EXPECT_EQ(dos::ReadFileInPieces(dos::LookUpFile(path), 16, bytes,
+                                        [&](std::string_view) { return ++pieces < 4; }),
+                  dos::kNotAFile)
+            << name;
+        EXPECT_EQ(pieces, 0) << name;
+        // What a silent read met is reported as the reading forms report it, the file named.
+        dos::ReportReadError(path, dos::kNotAFile);
+        EXPECT_EQ(named, std::vector<std::string>(reads.size() + 1, path)) << name;
         Errors().clear();
         named.clear();
     }

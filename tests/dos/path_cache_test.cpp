@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "dos_fixture.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/files.h"
+#include "platform/dos/paths.h"
 
 using dostest::DosTest;
 using dostest::Errors;

@@ -1,11 +1,18 @@
 // DOS paths on the host: case-insensitive lookup, drive mapping, disk sets, the .EXE answer of
 // extensionless programs and the program directory taken from argv[0].
+#include "platform/dos/paths.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "dos_fixture.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 
 using dostest::DosTest;
 using dostest::Errors;

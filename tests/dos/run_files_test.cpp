@@ -6,7 +6,11 @@
 
 #include "dos_fixture.h"
 #include "platform/dos/catalog_lock.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/temp_files.h"
+#include "platform/dos/testing/faults.h"
 
 using dostest::DosTest;
 

@@ -7,6 +7,8 @@
 #include "frame/inputmask.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/init.h"
 #include "setup/editor_menu.h"
 #include "setup/settings.h"
 

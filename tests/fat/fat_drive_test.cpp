@@ -3,7 +3,14 @@
 #include <cstdlib>
 
 #include "fat_fixture.h"
+#include "platform/dos/commands.h"
 #include "platform/dos/devices_ini.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
+#include "platform/dos/paths.h"
 
 using fattest::FatTest;
 using fattest::Filler;

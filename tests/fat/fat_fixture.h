@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dos/dos.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/init.h"
 #include "support/frame_env.h"
 
 namespace fattest {

@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <map>
 
+#include "catalog/testing/install_log.h"
 #include "fat_fixture.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/init.h"
+#include "platform/dos/paths.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
@@ -206,7 +210,7 @@ TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
     EXPECT_TRUE(con->Showed("A:\\KATALOG.PIC - DER DATENTR"));
-    const auto& p = catalog::Installation().Printed;
+    const auto& p = catalog::PrintedLines();
     ASSERT_GE(p.size(), 2u);
     EXPECT_NE(p[p.size() - 2].find("Kopiere..."), std::string::npos);
     EXPECT_NE(p[p.size() - 2].find("KATALOG.PIC"), std::string::npos);
@@ -248,5 +252,5 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
     catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_EQ(ImageBytes(), images);
-    EXPECT_EQ(catalog::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
+    EXPECT_EQ(catalog::PrintedLines().back(), "  Die Installation wurde abgebrochen.");
 }

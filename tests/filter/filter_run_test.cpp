@@ -17,7 +17,7 @@
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/testing/faults.h"
 #include "platform/screen/screen.h"
 
 namespace fs = std::filesystem;

@@ -3,6 +3,8 @@
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame_fixture.h"
+#include "platform/dos/files.h"
+#include "platform/dos/paths.h"
 
 namespace {
 

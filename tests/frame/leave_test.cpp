@@ -4,6 +4,8 @@
 
 #include "frame/keys.h"
 #include "frame_fixture.h"
+#include "platform/dos/init.h"
+#include "platform/dos/paths.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/state.h"
+#include "platform/dos/directory.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "frame/keys.h"
 #include "frame_fixture.h"
 #include "platform/dos/catalog_lock.h"
+#include "platform/dos/files.h"
 #include "platform/dos/temp_files.h"
 
 namespace {

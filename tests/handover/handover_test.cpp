@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "catalog/coding.h"
+#include "catalog/testing/clock.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
 #include "screenkit/kit.h"
 #include "setup/rigon_main.h"
 #include "setup/settings.h"

@@ -11,13 +11,14 @@
 #include <iterator>
 #include <map>
 
+#include "catalog/testing/install_log.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
 #include "platform/cp437.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
 #include "screenkit/kit.h"
 #include "setup/rigon_main.h"
 #include "setup/settings.h"
@@ -93,7 +94,7 @@ class Install : public ::testing::Test {
         return out;
     }
     int Count(const std::string& text) const {
-        const auto& p = catalog::Installation().Printed;
+        const auto& p = catalog::PrintedLines();
         return static_cast<int>(std::count_if(
             p.begin(), p.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
@@ -158,7 +159,7 @@ TEST_F(Install, MissingFilesAreReportedAndSkipped) {
     EXPECT_TRUE(fs::exists(dir_ / "c" / "CAT" / "KATALOG.END"));
     EXPECT_EQ(frame::F().ErrorTrap, 0);
     // The list waits for the key with its last line on the screen.
-    EXPECT_EQ(catalog::Installation().Printed.back(), std::string("  ") + kPause);
+    EXPECT_EQ(catalog::PrintedLines().back(), std::string("  ") + kPause);
     EXPECT_TRUE(console_->Showed("Nicht da..C:\\PROG\\KATALOG.PIC"));
 }
 
@@ -202,7 +203,7 @@ TEST_F(Install, AFailedCopyStopsTheInstallation) {
         Run("J\x1b N");  // build; close the error box; the key after the list; do not start
         EXPECT_TRUE(console_->Showed("FEHLER-NUMMER " + std::to_string(c.error))) << c.what;
         EXPECT_TRUE(console_->Showed(cp437::FromUtf8(c.box))) << c.what;
-        const auto& p = catalog::Installation().Printed;
+        const auto& p = catalog::PrintedLines();
         std::size_t last = 0;
         for (std::size_t i = 0; i < p.size(); ++i)
             if (p[i].find("Kopiere...") != std::string::npos) last = i;
@@ -239,7 +240,7 @@ TEST_F(Install, ADiskThatHoldsFilesIsEmptiedFirst) {
             EXPECT_EQ(Tree(disk), before);
             EXPECT_EQ(Count("Kopiere..."), 0);
             EXPECT_EQ(Count("Schreibe Disknummer"), 0);
-            EXPECT_EQ(catalog::Installation().Printed.back(), "  Die Installation wurde abgebrochen.");
+            EXPECT_EQ(catalog::PrintedLines().back(), "  Die Installation wurde abgebrochen.");
         } else {
             EXPECT_EQ(Count("Bitte die  2. Diskette"), 0);  // everything fits on the emptied disk
             EXPECT_FALSE(fs::exists(disk / "NOTIZ.TXT"));
@@ -268,7 +269,7 @@ TEST_F(Install, NoAtTheFirstQuestionGoesStraightToTheLast) {
     console_->Keys("NJ");
     EXPECT_THROW(catalog::InstallCatalog(setup::S(), kEditor), frame::ProgramExit);
     EXPECT_FALSE(fs::exists(dir_ / "c" / "CAT"));
-    EXPECT_TRUE(catalog::Installation().Printed.empty());
+    EXPECT_TRUE(catalog::PrintedLines().empty());
     EXPECT_TRUE(setup::S().StartCatalog);  // "J" at the last question; the program ended
 }
 
@@ -286,7 +287,7 @@ TEST_F(Install, DiskSetOfSmallDisksTakesTwoDisksAndRecordsTheCount) {
     const std::vector<std::string> want = {
         "  Bitte die  1. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)",
         "  Bitte die  2. Diskette ins Laufwerk (A:) einlegen !!! (RETURN=START)"};
-    const auto& p = catalog::Installation().Printed;
+    const auto& p = catalog::PrintedLines();
     std::vector<std::string> prompts;
     for (const std::string& l : p)
         if (l.find("Bitte die") != std::string::npos || l.find("ACHTUNG") != std::string::npos)

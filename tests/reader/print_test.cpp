@@ -4,6 +4,8 @@
 #include "catalog/coding.h"
 #include "frame/keys.h"
 #include "platform/cp437.h"
+#include "platform/dos/printer.h"
+#include "platform/dos/testing/faults.h"
 #include "reader/reader_fixture.h"
 
 namespace readertest {

@@ -15,7 +15,6 @@
 #include "frame/reader.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
-#include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
 #include "support/frame_env.h"

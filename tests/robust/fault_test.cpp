@@ -12,6 +12,7 @@
 #include "filter/filter_run.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
+#include "platform/dos/testing/faults.h"
 #include "robust_fixture.h"
 #include "setup/rigon_main.h"
 #include "setup/settings.h"

@@ -14,7 +14,6 @@
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
-#include "platform/dos/dos.h"
 #include "platform/screen/screen.h"
 #include "setup/settings.h"
 #include "support/frame_env.h"

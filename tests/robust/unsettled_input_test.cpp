@@ -8,14 +8,16 @@
 #include "catalog/coding.h"
 #include "catalog/convert.h"
 #include "catalog/listing.h"
-#include "support/catalog_reference.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
 #include "filter/dir_listing.h"
 #include "frame/keys.h"
+#include "platform/dos/paths.h"
+#include "platform/dos/printer.h"
 #include "robust_fixture.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
+#include "support/catalog_reference.h"
 
 namespace {
 

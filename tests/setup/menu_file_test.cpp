@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "platform/dos/testing/faults.h"
 #include "setup/setup_files.h"
 #include "setup_env.h"
 

@@ -4,6 +4,7 @@
 
 #include "frame/keys.h"
 #include "platform/cp437.h"
+#include "platform/dos/testing/faults.h"
 #include "screenkit/kit.h"
 #include "setup/setup_files.h"
 #include "setup_env.h"

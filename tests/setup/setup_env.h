@@ -14,7 +14,8 @@
 #include "frame/errors.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/init.h"
 #include "setup/settings.h"
 #include "support/frame_env.h"
 

@@ -2,6 +2,8 @@
 // is derived: a file counts as archive-set while it is new or changed (modification time or
 // size) since its attributes were last written. What that needs is kept per directory in the
 // hidden file .dosattr (not an 8.3 name, so no listing shows it).
+#include "platform/dos/attributes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,8 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dos/errors.h"
+#include "platform/dos/file_ref.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
+#include "platform/dos/write_batch.h"
 
 namespace dos {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/dos.h"
-
 namespace dos {
 
 inline constexpr const char* kEol = "\r\n";

@@ -11,7 +11,11 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/fat_drive.h"
+#include "platform/dos/files.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 
@@ -32,7 +36,7 @@ int HostFolder::MakeDirs(const std::string& dos_dir) {
             if (::mkdir(cur.c_str(), 0777) != 0) return ErrorFromErrno(errno);
             NoteHostChange(cur);
         } else if (!S_ISDIR(sb.st_mode)) {
-            return 76;
+            return Number(DosError::PathNotFound);
         }
         pos = e + 1;
     }
@@ -80,7 +84,7 @@ int Copy(const Args& a, std::string& out) {
     std::vector<Source> files;
     int err = Sources(src, files);
     if (err || files.empty()) {
-        out += (err && err != 53 ? ErrorLine(err) : " File not found - " + src) + kEol;
+        out += (err && err != DosError::FileNotFound ? ErrorLine(err) : " File not found - " + src) + kEol;
         out += std::string("        0 file(s) copied") + kEol;
         return 1;
     }
@@ -137,18 +141,18 @@ int Xcopy(const Args& a, std::string& out) {
     std::string dst = a.plain.size() > 1 ? a.plain[1] : "";
     bool verify = a.Has("V");
     if (TargetProblem(dst, out)) {
-        Fail(71);
+        Fail(DosError::DiskNotReady);
         return 4;
     }
     std::vector<Source> files;
     int err = Sources(src, files);
-    if (err && err != 53) {
+    if (err && err != DosError::FileNotFound) {
         Fail(err);
         out += ErrorLine(err) + kEol;
         return 4;
     }
     if (files.empty()) {
-        Fail(53);
+        Fail(DosError::FileNotFound);
         out += " File not found - " + src + kEol;
         out += std::string("        0 File(s) copied") + kEol;
         return 1;
@@ -187,9 +191,10 @@ int Xcopy(const Args& a, std::string& out) {
         out += JoinDos(AbsoluteDos(src_dir), f.short_name) + kEol;
         err = CopyTo(f, JoinDos(dst_dir, name), verify);
         if (err) {
-            Fail(err < 0 ? 57 : err);  // onto itself, or the copy read back differently
+            Fail(err < 0 ? Number(DosError::DeviceIoError)
+                         : err);  // onto itself, or the copy read back differently
             out += CopyFailure(err) + kEol;
-            status = err == 61 ? 4 : 5;
+            status = err == DosError::DiskFull ? 4 : 5;
             break;
         }
         ++copied;

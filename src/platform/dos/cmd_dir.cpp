@@ -12,8 +12,15 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/fat_drive.h"
+#include "platform/dos/listing.h"
+#include "platform/dos/paths.h"
 #include "platform/dos/state.h"
+#include "platform/dos/system.h"
 
 namespace dos {
 namespace {
@@ -73,12 +80,12 @@ int Dir(const Args& a, std::string& out) {
     const int err = drive.List(pattern.empty() ? "*.*" : pattern, entries, &dir_dos);
     if (!dir_dos.empty()) out += " Directory of " + dir_dos + kEol;
     out += kEol;
-    if (err == 71) {
+    if (err == DosError::DiskNotReady) {
         out += std::string(" Drive not ready") + kEol;
         return 1;
     }
     if (err || entries.empty()) {
-        out += std::string(err == 76 ? " Path not found" : " File not found") + kEol;
+        out += std::string(err == DosError::PathNotFound ? " Path not found" : " File not found") + kEol;
         return 1;
     }
     char sep = UsStyle() ? ',' : '.';

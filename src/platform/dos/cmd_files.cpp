@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/state.h"
 
@@ -19,7 +20,8 @@ int Del(const Args& a, std::string& out) {
     std::vector<Source> files;
     int err = Sources(a.plain[0], files);
     if (err || files.empty()) {
-        out += (err && err != 53 ? ErrorLine(err) : std::string(" File not found")) + kEol;
+        out +=
+            (err && err != DosError::FileNotFound ? ErrorLine(err) : std::string(" File not found")) + kEol;
         return 1;
     }
     int status = 0;
@@ -71,8 +73,8 @@ int Type(const Args& a, std::string& out) {
     int err = Resolve(a.plain[0], host);
     if (!err) err = HostRead(host, bytes);
     if (err) {
-        out += std::string(err == 76 ? " Path not found" : " File not found - ") +
-               (err == 76 ? "" : a.plain[0]) + kEol;
+        out += std::string(err == DosError::PathNotFound ? " Path not found" : " File not found - ") +
+               (err == DosError::PathNotFound ? "" : a.plain[0]) + kEol;
         return 1;
     }
     std::size_t eof = bytes.find('\x1a');
@@ -91,7 +93,7 @@ int Cd(const Args& a, std::string& out) {
         return 0;
     }
     if (int err = ChangeDir(a.plain[0])) {
-        out += std::string(err == 71 ? " Drive not ready" : " Invalid directory") + kEol;
+        out += std::string(err == DosError::DiskNotReady ? " Drive not ready" : " Invalid directory") + kEol;
         return 1;
     }
     return 0;

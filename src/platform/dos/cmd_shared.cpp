@@ -10,7 +10,10 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
 #include "platform/dos/listing.h"
+#include "platform/dos/paths.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -103,15 +106,15 @@ std::string ApplyTemplate(const std::string& tmpl, const std::string& name) {
 
 std::string ErrorLine(int err) {
     switch (err) {
-        case 61:
+        case Number(DosError::DiskFull):
             return " Insufficient disk space";
-        case 71:
+        case Number(DosError::DiskNotReady):
             return " Drive not ready";
-        case 70:
+        case Number(DosError::PermissionDenied):
             return " Write protect error";
-        case 75:
+        case Number(DosError::PathFileAccessError):
             return " Access denied";
-        case 76:
+        case Number(DosError::PathNotFound):
             return " Path not found";
         default:
             return " File creation error";
@@ -130,7 +133,7 @@ int Sources(const std::string& src, std::vector<Source>& out) {
     std::string host;
     if (int err = Resolve(src, host)) return err;
     struct stat sb;
-    if (::stat(host.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return 53;
+    if (::stat(host.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return Number(DosError::FileNotFound);
     std::string shown, name;
     SplitDosPath(src, shown, name);
     out.push_back({host, cp437::Upper(name)});

@@ -2,6 +2,7 @@
 #include "platform/dos/command_line.h"
 
 #include "platform/cp437.h"
+#include "platform/dos/commands.h"
 
 namespace dos {
 

@@ -4,6 +4,8 @@
 // their output, as the DOS commands do, never through the error sink. Only a redirection target
 // that cannot be written is reported there: that is the command processor's own failure, and a
 // caller must not take an old or missing file for the command's output.
+#include "platform/dos/commands.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,10 @@
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/command_line.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/dos/printer.h"
+#include "platform/dos/process.h"
 #include "platform/dos/state.h"
 #include "platform/kit_state.h"
 #include "screenkit/kit.h"

@@ -5,7 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {

@@ -46,5 +46,9 @@ enum class DosError : int {
 constexpr int Number(DosError e) {
     return static_cast<int>(e);
 }
+// A number held as an int (the trap's, a helper's result) compared with a name: err == DosError::DiskFull.
+constexpr bool operator==(int number, DosError e) {
+    return number == Number(e);
+}
 
 }  // namespace dos

@@ -13,7 +13,9 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
+#include "platform/dos/commands.h"
 #include "platform/dos/dos_program.h"
+#include "platform/dos/files.h"
 #include "platform/dos/state.h"
 
 namespace dos {

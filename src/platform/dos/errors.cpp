@@ -1,5 +1,7 @@
 // The error sink of the DOS stand-ins and the mapping of host errno values onto the DOS error
 // numbers that the programs' error box explains (53 file not found, 61 disk full, ...).
+#include "platform/dos/errors.h"
+
 #include <cerrno>
 
 #include "platform/dos/state.h"
@@ -25,24 +27,57 @@ void Fail(int dos_error) {
     Report(dos_error);
 }
 
+void ReportReadError(const std::string& dos_path, int dos_error) {
+    auto& st = State();
+    if (dos_error == kNotAFile) st.error_file = dos_path;
+    Report(dos_error);
+    st.error_file.clear();
+}
+
 int LastError() {
     return State().last_error;
 }
 
 int ErrorFromErrno(int e) {
     struct Pair {
-        int host, dos;
+        int host;
+        DosError dos;
     };
     static const Pair kTable[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {EEXIST, 58},       {ENOSPC, 61},    {EDQUOT, 61},    {EFBIG, 61},
-        {EACCES, 75}, {EPERM, 75},   {EISDIR, 75},       {ENOTEMPTY, 75}, {EBUSY, 75},     {ETXTBSY, 75},
-        {EROFS, 70},  {EIO, 57},     {ENAMETOOLONG, 64}, {EILSEQ, 64},    {ELOOP, 64},     {EMFILE, 67},
-        {ENFILE, 67}, {ENOMEM, 7},   {ENXIO, 68},        {ENODEV, 68},    {ETIMEDOUT, 24}, {EAGAIN, 24},
-        {EPIPE, 25},  {EBADF, 52},   {EINVAL, 5},        {EXDEV, 75},     {ENOMEDIUM, 71}, {EMEDIUMTYPE, 72},
+        {ENOENT, DosError::FileNotFound},
+        {ENOTDIR, DosError::PathNotFound},
+        {EEXIST, DosError::FileAlreadyExists},
+        {ENOSPC, DosError::DiskFull},
+        {EDQUOT, DosError::DiskFull},
+        {EFBIG, DosError::DiskFull},
+        {EACCES, DosError::PathFileAccessError},
+        {EPERM, DosError::PathFileAccessError},
+        {EISDIR, DosError::PathFileAccessError},
+        {ENOTEMPTY, DosError::PathFileAccessError},
+        {EBUSY, DosError::PathFileAccessError},
+        {ETXTBSY, DosError::PathFileAccessError},
+        {EROFS, DosError::PermissionDenied},
+        {EIO, DosError::DeviceIoError},
+        {ENAMETOOLONG, DosError::BadFileName},
+        {EILSEQ, DosError::BadFileName},
+        {ELOOP, DosError::BadFileName},
+        {EMFILE, DosError::TooManyFiles},
+        {ENFILE, DosError::TooManyFiles},
+        {ENOMEM, DosError::OutOfMemory},
+        {ENXIO, DosError::DeviceUnavailable},
+        {ENODEV, DosError::DeviceUnavailable},
+        {ETIMEDOUT, DosError::DeviceTimeout},
+        {EAGAIN, DosError::DeviceTimeout},
+        {EPIPE, DosError::DeviceFault},
+        {EBADF, DosError::BadFileNumber},
+        {EINVAL, DosError::IllegalFunctionCall},
+        {EXDEV, DosError::PathFileAccessError},
+        {ENOMEDIUM, DosError::DiskNotReady},
+        {EMEDIUMTYPE, DosError::DiskMediaError},
     };
     for (const auto& p : kTable)
-        if (p.host == e) return p.dos;
-    return 57;  // any other host failure: device I/O error
+        if (p.host == e) return Number(p.dos);
+    return Number(DosError::DeviceIoError);  // any other host failure
 }
 
 }  // namespace dos

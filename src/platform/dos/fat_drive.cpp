@@ -2,6 +2,7 @@
 // with an argument vector (no shell) on the image file or device of the disk in the drive,
 // "-i image ::/PATH". A missing image of a set is created and formatted first. Listings and
 // free space come from mdir, labels from mlabel.
+#include "platform/dos/attributes.h"
 #include "platform/dos/fat_drive.h"
 
 #include <fcntl.h>
@@ -16,7 +17,10 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/file_stream.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
@@ -88,15 +92,16 @@ bool Says(const Run& r, const char* text) {
 // DOS error number of a failed mtools run.
 int ErrorOf(const Run& r) {
     if (r.status == 0) return 0;
-    if (r.status == 127 || r.status < 0) return 71;
-    if (Says(r, "Disk full") || Says(r, "No space")) return 61;
-    if (Says(r, "Read-only") || Says(r, "Permission denied") || Says(r, "write protect")) return 70;
+    if (r.status == 127 || r.status < 0) return Number(DosError::DiskNotReady);
+    if (Says(r, "Disk full") || Says(r, "No space")) return Number(DosError::DiskFull);
+    if (Says(r, "Read-only") || Says(r, "Permission denied") || Says(r, "write protect"))
+        return Number(DosError::PermissionDenied);
     if (Says(r, "Can't open") || Says(r, "Cannot initialize") || Says(r, "No medium") ||
         Says(r, "No such device"))
-        return 71;
-    if (Says(r, "Bad target")) return 76;
-    if (Says(r, "not found") || Says(r, "no match")) return 53;
-    return 57;
+        return Number(DosError::DiskNotReady);
+    if (Says(r, "Bad target")) return Number(DosError::PathNotFound);
+    if (Says(r, "not found") || Says(r, "no match")) return Number(DosError::FileNotFound);
+    return Number(DosError::DeviceIoError);
 }
 
 std::string Trim(const std::string& s) {
@@ -127,13 +132,14 @@ std::string ImageOf(const Drive& d) {
 int EnsureImage(const Drive& d, const std::string& image) {
     if (d.fat != FatKind::kImageSet) return 0;
     struct stat sb;
-    if (::stat(image.c_str(), &sb) == 0) return S_ISDIR(sb.st_mode) ? 71 : 0;
+    if (::stat(image.c_str(), &sb) == 0) return S_ISDIR(sb.st_mode) ? Number(DosError::DiskNotReady) : 0;
     std::string dir = HostDirName(image);
-    if (::stat(dir.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) return 71;
+    if (::stat(dir.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) return Number(DosError::DiskNotReady);
     Run r = Mtools({"mformat", "-C", "-f", std::to_string(d.fat_kb), "-i", image, "::"});
     if (r.status != 0) {
         ::unlink(image.c_str());
-        return ErrorOf(r) == 70 ? 70 : 71;
+        return ErrorOf(r) == DosError::PermissionDenied ? Number(DosError::PermissionDenied)
+                                                        : Number(DosError::DiskNotReady);
     }
     return 0;
 }
@@ -142,8 +148,8 @@ int EnsureImage(const Drive& d, const std::string& image) {
 // current directory; ".." folded; upper case as FAT keeps it).
 int Locate(const std::string& dos_path, FatLoc& loc) {
     loc.letter = DriveLetterOf(dos_path);
-    if (!IsFatDrive(loc.letter)) return 71;
-    if (!FatToolsProblem().empty()) return 71;
+    if (!IsFatDrive(loc.letter)) return Number(DosError::DiskNotReady);
+    if (!FatToolsProblem().empty()) return Number(DosError::DiskNotReady);
     const Drive& d = State().drives[loc.letter - 'A'];
     loc.image = ImageOf(d);
     if (int err = EnsureImage(d, loc.image)) return err;
@@ -218,7 +224,7 @@ int ListInner(const FatLoc& loc, const std::string& dir, bool hidden_too, std::v
     Run r = Mtools(args);
     if (r.status != 0) {
         int err = ErrorOf(r);
-        return err == 53 ? 76 : err;
+        return err == DosError::FileNotFound ? Number(DosError::PathNotFound) : err;
     }
     std::size_t pos = 0;
     while (pos < r.out.size()) {
@@ -256,7 +262,7 @@ int Stat(const FatLoc& loc, DirEntry& e) {
             e = x;
             return 0;
         }
-    return 53;
+    return Number(DosError::FileNotFound);
 }
 
 int ClusterBytes(const FatLoc& loc) {
@@ -276,14 +282,14 @@ int CheckRoom(const FatLoc& loc, long long old_size, long long new_size) {
     if (int err = ListInner(loc, "/", false, unused, &free)) return err;
     long long cb = ClusterBytes(loc);
     auto clusters = [cb](long long n) { return (n + cb - 1) / cb; };
-    return clusters(new_size) > free / cb + clusters(old_size) ? 61 : 0;
+    return clusters(new_size) > free / cb + clusters(old_size) ? Number(DosError::DiskFull) : 0;
 }
 
 int ReadInner(const FatLoc& loc, std::string& bytes) {
     bytes.clear();
     DirEntry e;
     if (int err = Stat(loc, e)) return err;
-    if (e.is_dir) return 75;
+    if (e.is_dir) return Number(DosError::PathFileAccessError);
     Run r = Mtools({"mcopy", "-n", "-i", loc.image, loc.Target(), "-"});
     if (r.status != 0) return ErrorOf(r);
     bytes = std::move(r.out);
@@ -294,8 +300,8 @@ int ReadInner(const FatLoc& loc, std::string& bytes) {
 int PutHost(const FatLoc& loc, const std::string& host_file, long long size, bool keep_time) {
     DirEntry e;
     int err = Stat(loc, e);
-    if (err && err != 53) return err;
-    if (!err && e.is_dir) return 75;
+    if (err && err != DosError::FileNotFound) return err;
+    if (!err && e.is_dir) return Number(DosError::PathFileAccessError);
     if (int room = CheckRoom(loc, err ? 0 : e.size, size)) return room;
     std::vector<std::string> args = {"mcopy", "-o"};
     if (keep_time) args.push_back("-m");
@@ -400,7 +406,7 @@ bool FatDisk::ProbeFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
-        return err ? err : e.is_dir ? 75 : 0;
+        return err ? err : e.is_dir ? Number(DosError::PathFileAccessError) : 0;
     });
 }
 
@@ -409,7 +415,7 @@ long long FatDisk::FileLength(const std::string& dos_path) {
     bool ok = Reported(dos_path, [&size](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
-        if (!err && e.is_dir) err = 75;
+        if (!err && e.is_dir) err = Number(DosError::PathFileAccessError);
         if (!err) size = e.size;
         return err;
     });
@@ -428,7 +434,7 @@ bool FatDisk::AppendFile(const std::string& dos_path, const std::string& bytes) 
     return Reported(dos_path, [&bytes](const FatLoc& loc) {
         std::string old;
         int err = ReadInner(loc, old);
-        if (err && err != 53) return err;
+        if (err && err != DosError::FileNotFound) return err;
         return WriteInner(loc, old + bytes);
     });
 }
@@ -437,7 +443,7 @@ bool FatDisk::DeleteFile(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         if (int err = Stat(loc, e)) return err;
-        if (e.is_dir) return 75;
+        if (e.is_dir) return Number(DosError::PathFileAccessError);
         return ErrorOf(Mtools({"mdel", "-i", loc.image, loc.Target()}));
     });
 }
@@ -446,8 +452,8 @@ bool FatDisk::MakeDir(const std::string& dos_path) {
     return Reported(dos_path, [](const FatLoc& loc) {
         DirEntry e;
         int err = Stat(loc, e);
-        if (err == 0) return 75;  // DOS: MKDIR on an existing name
-        if (err != 53) return err;
+        if (err == 0) return Number(DosError::PathFileAccessError);  // DOS: MKDIR on an existing name
+        if (err != DosError::FileNotFound) return err;
         return ErrorOf(Mtools({"mmd", "-i", loc.image, loc.Target()}));
     });
 }
@@ -455,7 +461,7 @@ bool FatDisk::MakeDir(const std::string& dos_path) {
 bool FatDisk::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     return Reported(dos_path, [&](const FatLoc& loc) {
@@ -469,7 +475,7 @@ bool FatDisk::ReadAt(const std::string& dos_path, long long pos, long long count
 
 bool FatDisk::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     return Reported(dos_path, [&](const FatLoc& loc) {
@@ -590,12 +596,12 @@ int FatDisk::MakeDirs(const std::string& dos_dir) {
         loc.inner = inner.substr(0, e);
         DirEntry de;
         int err = Stat(loc, de);
-        if (err == 53) {
+        if (err == DosError::FileNotFound) {
             if (int mk = ErrorOf(Mtools({"mmd", "-i", loc.image, loc.Target()}))) return mk;
         } else if (err) {
             return err;
         } else if (!de.is_dir) {
-            return 76;
+            return Number(DosError::PathNotFound);
         }
         pos = e + 1;
     }
@@ -612,8 +618,8 @@ int FatDisk::ChangeDir(const std::string& dos_dir) {
     FatLoc loc;
     if (int err = Locate(dos_dir, loc)) return err;
     DirEntry e;
-    if (int err = Stat(loc, e)) return err == 53 ? 76 : err;
-    if (!e.is_dir) return 76;
+    if (int err = Stat(loc, e)) return err == DosError::FileNotFound ? Number(DosError::PathNotFound) : err;
+    if (!e.is_dir) return Number(DosError::PathNotFound);
     std::string cwd = cp437::FromUtf8(loc.inner.substr(1));
     for (char& c : cwd)
         if (c == '/') c = '\\';

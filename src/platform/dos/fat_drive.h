@@ -1,6 +1,6 @@
 // Drives that hold a FAT file system (floppy image files or a real floppy drive), worked on
 // through the mtools programs; their file and command services are those of FatDisk
-// (drives.h). Failures follow the services' convention (reported through Fail, or returned as
+// (drive_kind.h). Failures follow the services' convention (reported through Fail, or returned as
 // DOS error numbers by the services the in-process commands use).
 #pragma once
 

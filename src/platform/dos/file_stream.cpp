@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {

@@ -1,6 +1,8 @@
 // Files on DOS paths: probing, reading, atomic replacement, appending, positioned reads and
 // writes, delete, rename, directories and the line reader for text files. Writes honour the
 // read-only attribute, the capacity of a disk set and the injected write faults of tests.
+#include "platform/dos/files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,8 +17,15 @@
 #include <new>
 #include <utility>
 
+#include "platform/dos/attributes.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/fat_drive.h"
+#include "platform/dos/file_ref.h"
 #include "platform/dos/state.h"
+#include "platform/dos/testing/faults.h"
+#include "platform/dos/text_reader.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
@@ -28,7 +37,7 @@ int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
     fd.Reset(opened);
     struct stat sb {};
     int err = ::fstat(fd.Get(), &sb) != 0 ? ErrorFromErrno(errno) : 0;
-    if (!err && S_ISDIR(sb.st_mode) && !directories) err = 75;
+    if (!err && S_ISDIR(sb.st_mode) && !directories) err = Number(DosError::PathFileAccessError);
     // A FIFO, a device or a socket is no data: it may never end (/dev/zero) or never come.
     if (!err && !S_ISDIR(sb.st_mode) && !S_ISREG(sb.st_mode)) err = kNotAFile;
     if (!err && ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
@@ -71,8 +80,8 @@ int WriteAll(int fd, const std::string& bytes, const std::string& host, off_t of
 int CheckWritable(const std::string& host, struct stat& sb, bool& exists) {
     exists = StatPath(host, sb);
     if (!exists) return 0;
-    if (S_ISDIR(sb.st_mode)) return 75;
-    if (!(sb.st_mode & S_IWUSR)) return 75;
+    if (S_ISDIR(sb.st_mode)) return Number(DosError::PathFileAccessError);
+    if (!(sb.st_mode & S_IWUSR)) return Number(DosError::PathFileAccessError);
     return 0;
 }
 
@@ -82,7 +91,7 @@ int CheckCapacity(const std::string& host, long long old_size, long long new_siz
     if (!l || !IsDiskSet(l)) return 0;
     const Drive& d = State().drives[l - 'A'];
     long long used = HostUsed(DriveRoot(l));
-    if (used - old_size + new_size > d.capacity) return 61;
+    if (used - old_size + new_size > d.capacity) return Number(DosError::DiskFull);
     return 0;
 }
 
@@ -259,7 +268,7 @@ int PlanWrite(const std::string& host_in, long long size, bool flush, PreparedWr
     if (exists && S_ISLNK(sb.st_mode)) {
         if (int err = CheckWritable(plan.host, sb, exists)) return err;
     } else if (exists && (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR))) {
-        return 75;  // as CheckWritable: a directory, or read-only
+        return Number(DosError::PathFileAccessError);  // as CheckWritable: a directory, or read-only
     }
     if (int err = CheckCapacity(plan.host, exists ? sb.st_size : 0, size)) return err;
     plan.dir = HostDirName(plan.host);
@@ -334,7 +343,7 @@ int CarryOutWrite(PreparedWrite plan, const std::string& bytes, bool faults, boo
         if (errno != EEXIST) return ErrorFromErrno(errno);
         struct stat sb;
         if (::lstat(host.c_str(), &sb) != 0) return ErrorFromErrno(errno);
-        if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return 75;
+        if (S_ISDIR(sb.st_mode) || !(sb.st_mode & S_IWUSR)) return Number(DosError::PathFileAccessError);
         plan.exists = true;
         plan.mode = sb.st_mode & 07777;
     }
@@ -485,7 +494,7 @@ bool HostFolder::ProbeFile(const std::string& dos_path) {
     const bool dir = ::fstat(fd.Get(), &sb) == 0 && S_ISDIR(sb.st_mode);
     fd.Reset();
     if (dir) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return false;
     }
     return true;
@@ -504,7 +513,7 @@ long long HostFolder::FileLength(const std::string& dos_path) {
         return -1;
     }
     if (S_ISDIR(sb.st_mode)) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return -1;
     }
     if (!S_ISREG(sb.st_mode)) {
@@ -586,10 +595,11 @@ int ReadFileSilently(const FileRef& file, std::string& bytes) {
 int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer,
                      const std::function<bool(std::string_view)>& take, long long* length) {
     if (file.host.empty()) return -1;
-    const UniqueFd fd(::open(file.host.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.IsOpen()) return ErrorFromErrno(errno);
+    // A FIFO or a device is refused as ReadFileSilently refuses it: it may never end (/dev/zero).
+    UniqueFd fd;
+    if (int err = OpenRegular(file.host, fd, false)) return err;
     struct stat sb {};
-    if (::fstat(fd.Get(), &sb) == 0 && S_ISDIR(sb.st_mode)) return Number(DosError::PathFileAccessError);
+    ::fstat(fd.Get(), &sb);
     if (length) *length = sb.st_size;
     if (buffer.size() < piece) buffer.resize(piece);
     for (;;) {
@@ -662,7 +672,7 @@ bool HostFolder::DeleteFile(const std::string& dos_path) {
         return false;
     }
     if (S_ISDIR(sb.st_mode) || (S_ISREG(sb.st_mode) && !(sb.st_mode & S_IWUSR))) {
-        Fail(75);
+        Fail(DosError::PathFileAccessError);
         return false;
     }
     if (::unlink(host.c_str()) != 0) {
@@ -684,7 +694,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
     }
     struct stat tb;
     if (::lstat(ht.c_str(), &tb) == 0 && !(tb.st_dev == sb.st_dev && tb.st_ino == sb.st_ino)) {
-        Fail(58);
+        Fail(DosError::FileAlreadyExists);
         return false;
     }
     if (::rename(hf.c_str(), ht.c_str()) != 0) {
@@ -711,7 +721,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
 int HostMakeDir(const std::string& dos_path) {
     std::string host;
     if (int err = Resolve(dos_path, host)) return err;
-    if (::mkdir(host.c_str(), 0777) != 0) return errno == EEXIST ? 75 : ErrorFromErrno(errno);
+    if (::mkdir(host.c_str(), 0777) != 0)
+        return errno == EEXIST ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
     NoteHostChange(host);
     return 0;
 }
@@ -731,7 +742,7 @@ bool ReadAt(const std::string& dos_path, long long pos, long long count, std::st
 bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
     bytes.clear();
     if (pos < 1 || count < 0) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     std::string host;
@@ -763,7 +774,7 @@ bool WriteAt(const std::string& dos_path, long long pos, const std::string& byte
 
 bool HostFolder::WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
     if (pos < 1) {
-        Fail(63);
+        Fail(DosError::BadRecordNumber);
         return false;
     }
     std::string host;
@@ -771,7 +782,7 @@ bool HostFolder::WriteAt(const std::string& dos_path, long long pos, const std::
     struct stat sb;
     bool exists = false;
     int err = CheckWritable(host, sb, exists);
-    if (!err && !exists) err = 53;
+    if (!err && !exists) err = Number(DosError::FileNotFound);
     if (!err) {
         long long end = pos - 1 + static_cast<long long>(bytes.size());
         if (end > sb.st_size) err = CheckCapacity(host, sb.st_size, end);
@@ -822,7 +833,7 @@ bool OpenText(const std::string& dos_path, TextReader& r) {
 bool ReadLine(TextReader& r, std::string& line) {
     line.clear();
     if (r.Eof()) {
-        Fail(62);
+        Fail(DosError::InputPastEnd);
         return false;
     }
     // The line ends at its first CR or LF: one scan for LF, then one for CR before it.

@@ -2,7 +2,9 @@
 // is; a quote itself is ended, escaped and reopened ('\'').
 #include "platform/dos/launcher.h"
 
-#include "platform/dos/dos.h"
+#include "platform/dos/commands.h"
+#include "platform/dos/files.h"
+#include "platform/dos/paths.h"
 
 namespace dos {
 

@@ -1,6 +1,7 @@
 // Directory entries of a DOS pattern: the host directory's entries that have an 8.3 form and
 // match the pattern, in name order. Host names that are no 8.3 names (long names, names with a
 // leading dot such as the bookkeeping files) are left out.
+#include "platform/dos/paths.h"
 #include "platform/dos/listing.h"
 
 #include <dirent.h>
@@ -12,7 +13,11 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/dos/directory.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/fat_drive.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -65,7 +70,7 @@ int ListHost(const std::string& dos_pattern, std::vector<HostEntry>& out, std::s
     if (int err = Resolve(dir.empty() ? "." : dir, host_dir)) return err;
     if (dir_host) *dir_host = host_dir;
     DIR* d = ::opendir(host_dir.c_str());
-    if (!d) return 76;
+    if (!d) return Number(DosError::PathNotFound);
     std::vector<std::string> names;
     while (dirent* e = ::readdir(d)) names.push_back(e->d_name);
     ::closedir(d);

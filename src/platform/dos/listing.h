@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/dos.h"
+#include "platform/dos/directory.h"
 
 namespace dos {
 

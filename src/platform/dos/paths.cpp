@@ -1,6 +1,8 @@
 // DOS drives and paths on the host: which host directory each drive letter stands for (plain
 // drives and disk sets from DEVICES.INI, C: = "/" by default), the current drive and
 // directories, and the case-insensitive translation of DOS paths into host paths.
+#include "platform/dos/paths.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -15,8 +17,12 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/fat_drive.h"
+#include "platform/dos/files.h"
+#include "platform/dos/init.h"
 #include "platform/dos/state.h"
 
 namespace dos {
@@ -472,7 +478,7 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs, Last
         p = p.substr(2);
     }
     Drive& d = st.drives[letter - 'A'];
-    if (!d.mapped) return 71;
+    if (!d.mapped) return Number(DosError::DiskNotReady);
     std::string root = DriveRoot(letter);
     std::vector<std::string> comps;
     if (p.empty() || (p[0] != '\\' && p[0] != '/')) comps = SplitDos(d.cwd);
@@ -499,23 +505,25 @@ int Resolve(const std::string& dos_path, std::string& host, bool make_dirs, Last
         if (hit != g_cache.dirs.end()) g_cache.dirs.erase(hit);
         if (!IsDir(root)) {
             // A disk of a set that was never written is a blank disk: its directory appears.
-            if (d.pattern.empty() || !IsDir(Dirname(root)) || ::mkdir(root.c_str(), 0777) != 0) return 71;
+            if (d.pattern.empty() || !IsDir(Dirname(root)) || ::mkdir(root.c_str(), 0777) != 0)
+                return Number(DosError::DiskNotReady);
             NoteHostChange(root);
         }
         cur = root;
         for (std::size_t i = 0; i < dir_count; ++i) {
             std::string name = missing ? "" : Lookup(cur, comps[i], false);
             if (name.empty()) {
-                if (!make_dirs) return 76;
+                if (!make_dirs) return Number(DosError::PathNotFound);
                 missing = true;
                 name = HostSpelling(comps[i]);
             } else if (!IsDir(Join(cur, name))) {
-                return 76;
+                return Number(DosError::PathNotFound);
             }
             cur = Join(cur, name);
         }
         if (!missing) {
-            if (::stat(cur.c_str(), &dsb) != 0 || !S_ISDIR(dsb.st_mode)) return 76;
+            if (::stat(cur.c_str(), &dsb) != 0 || !S_ISDIR(dsb.st_mode))
+                return Number(DosError::PathNotFound);
             g_cache.dirs[key] = CachedDir{cur, dsb.st_dev, dsb.st_ino};
         }
     }
@@ -661,7 +669,7 @@ std::string CurrentDir() {
 bool SetDrive(char letter) {
     const Drive* d = DriveNamed(letter);
     if (!d || !d->mapped) {
-        Fail(71);
+        Fail(DosError::DiskNotReady);
         return false;
     }
     State().current = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -684,7 +692,7 @@ long long DiskFree(char drive) {
     const char l = drive ? drive : State().current;
     const Drive* d = DriveNamed(l);
     if (!d || !d->mapped) {
-        Fail(71);
+        Fail(DosError::DiskNotReady);
         return -1;
     }
     return DriveAt(l).DiskFree(l);
@@ -693,7 +701,7 @@ long long DiskFree(char drive) {
 long long HostFolder::DiskFree(char letter) {
     struct statvfs sv;
     if (::statvfs(DriveRoot(letter).c_str(), &sv) != 0) {
-        Fail(71);
+        Fail(DosError::DiskNotReady);
         return -1;
     }
     return static_cast<long long>(sv.f_bavail) * static_cast<long long>(sv.f_frsize);
@@ -712,7 +720,7 @@ int ChangeDir(const std::string& dos_dir) {
 int HostFolder::ChangeDir(const std::string& dos_dir) {
     std::string host;
     if (int err = Resolve(dos_dir, host)) return err;
-    if (!IsDir(host)) return 76;
+    if (!IsDir(host)) return Number(DosError::PathNotFound);
     const char l = DriveLetterOf(dos_dir);
     State().drives[l - 'A'].cwd = RelativeDos(DriveRoot(l), host);
     return 0;

@@ -3,6 +3,8 @@
 // without a shell; its own output is discarded so that it cannot disturb the screen. Its pipe
 // is written without blocking, so that the program stays in charge while the command is slow,
 // and a command that takes nothing for the printer time-out counts as a printer not ready.
+#include "platform/dos/printer.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,7 +16,10 @@
 #include <utility>
 
 #include "platform/dos/command_line.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/state.h"
+#include "platform/dos/system.h"
+#include "platform/dos/testing/faults.h"
 
 namespace dos {
 namespace {
@@ -26,17 +31,17 @@ bool g_pipe_ignored = false;  // SIGPIPE ignored while a port is open; g_old_pip
 int PrinterError(int e) {
     switch (e) {
         case ENOSPC:
-            return 27;
+            return Number(DosError::OutOfPaper);
         case ENOENT:
         case ENXIO:
         case ENODEV:
-            return 68;
+            return Number(DosError::DeviceUnavailable);
         case ETIMEDOUT:
         case EAGAIN:
         case EBUSY:
-            return 24;
+            return Number(DosError::DeviceTimeout);
         case EPIPE:
-            return 25;
+            return Number(DosError::DeviceFault);
         default:
             return ErrorFromErrno(e);
     }
@@ -61,7 +66,7 @@ bool Expired() {
 // Expired, with 24 reported.
 bool TimedOut() {
     if (!Expired()) return false;
-    Fail(24);
+    Fail(DosError::DeviceTimeout);
     return true;
 }
 
@@ -97,7 +102,7 @@ bool PrinterOpen(int port) {
     auto& st = State();
     if (st.printer_fd.IsOpen()) PrinterClose();
     if (port < 1 || port > 3 || st.printers[port].empty()) {
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     std::string v = st.printers[port];
@@ -126,7 +131,7 @@ bool PrinterOpen(int port) {
               ? (::access(cl.words[0].c_str(), X_OK) == 0 && !(program = cl.words[0]).empty())
               : FindOnPath(cl.words[0], program))) {
         RestorePipeSignal();
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     std::vector<char*> argv;
@@ -155,7 +160,7 @@ bool PrinterOpen(int port) {
     command_end.Reset();  // the command's end of the pipe is the child's alone
     if (pid < 0) {
         RestorePipeSignal();
-        Fail(68);
+        Fail(DosError::DeviceUnavailable);
         return false;
     }
     // The command may stop reading: writes must not block the program (see PrinterSend).
@@ -169,7 +174,7 @@ bool PrinterOpen(int port) {
 PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) {
     auto& st = State();
     if (!st.printer_fd.IsOpen()) {
-        Fail(52);  // no port open
+        Fail(DosError::BadFileNumber);  // no port open
         return PortState::kFailed;
     }
     if (done >= bytes.size()) return PortState::kDone;

@@ -3,6 +3,8 @@
 // extension), translating DOS path arguments into host paths, redirection, batch files, the
 // interactive shell, replacing the process and the user's editor. Argument vectors go straight
 // to execv: no command text ever passes through a shell.
+#include "platform/dos/process.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +17,8 @@
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_program.h"
+#include "platform/dos/errors.h"
+#include "platform/dos/files.h"
 #include "platform/dos/state.h"
 #include "platform/dos/temp_files.h"
 #include "platform/dos/unique_fd.h"
@@ -136,7 +140,7 @@ bool RunsInDosbox(const std::string& program, const CommandLine& cl, bool replac
         }
         std::fflush(stdout);
     }
-    if (replace) Fail(53);
+    if (replace) Fail(DosError::FileNotFound);
     return false;
 }
 
@@ -152,7 +156,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
     std::string program = FindProgram(cl.words[0]);
     if (program.empty()) {
         if (replace) {
-            Fail(53);
+            Fail(DosError::FileNotFound);
             return -1;
         }
         if (!cl.out.empty() && !IsNulDevice(cl.out)) {
@@ -165,7 +169,7 @@ int RunExternal(const CommandLine& cl, bool replace) {
             --State().quiet;
         } else if (cl.out.empty()) {
             // Said on the program's own screen once it is back, not on the terminal meanwhile.
-            Fail(53);
+            Fail(DosError::FileNotFound);
         }
         return 127;
     }

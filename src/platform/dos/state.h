@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/dos/devices_ini.h"
-#include "platform/dos/dos.h"
+#include "platform/dos/errors.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {

@@ -1,6 +1,8 @@
 // System queries: the country code from the locale (the territory's international dialling
 // prefix, as DOS reports its country code), the BIOS video mode, the DOS version, memory and
 // the day name.
+#include "platform/dos/system.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/dos/errors.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dos/errors.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
 

@@ -1,6 +1,6 @@
 // Which kind of drive a letter names, from its mapping: one instance of each kind serves every
 // drive of that kind, since a drive's state (root, disk in the drive, image) is in the drive table.
-#include "platform/dos/drives.h"
+#include "platform/dos/drive_kind.h"
 
 #include "platform/dos/state.h"
 
