@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "catalog/convert.h"
+#include "formats/catalog_text_coder.h"
 
 namespace catalog {
 
@@ -88,7 +88,7 @@ class Keeper {
                 text_ += ch;
                 state_ = kLineStart;
                 after_cr_ = c == '\r';
-                if (++lines_ >= kMaxDescriptionLines) return false;
+                if (++lines_ >= formats::kMaxDescriptionLines) return false;
                 continue;
             }
             if (state_ == kLineStart) {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
@@ -58,7 +58,7 @@ bool CentsLost(const std::string& amount) {
 
 // The text with every byte 255, which would end its field early, made a blank.
 std::string Blanked(std::string text) {
-    std::replace(text.begin(), text.end(), kRecordEnd, ' ');
+    std::replace(text.begin(), text.end(), formats::kRecordEnd, ' ');
     return text;
 }
 
@@ -70,7 +70,7 @@ class Writer {
     bool cents = false;  // the problem is an amount whose cents begin with 0
 
     void Text(const std::string& text) { WriteField(bytes, text); }
-    void Coded(const std::string& text) { WriteField(bytes, CatalogSubstitution(Blanked(text))); }
+    void Coded(const std::string& text) { WriteField(bytes, formats::CatalogSubstitution(Blanked(text))); }
     void Bytes(const std::string& raw) { WriteField(bytes, raw); }
     // One byte from a number; what = the setting's name for the message.
     void Byte(double value, const std::string& what, const std::string& shown) {
@@ -246,8 +246,8 @@ void SetToday(const CalendarDate& date) {
 }
 
 void WriteField(std::string& file, const std::string& text) {
-    for (char c : text) file += c == kRecordEnd ? ' ' : c;
-    file += kRecordEnd;
+    for (char c : text) file += c == formats::kRecordEnd ? ' ' : c;
+    file += formats::kRecordEnd;
 }
 
 std::string ShortestDecimal(double value) {
@@ -314,7 +314,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
     std::string block;
     for (int n = 37; n <= 46; ++n) block += "1" + Fit(g[n], 72) + "|";
     block = Blanked(std::move(block));
-    PackLine(block);
+    formats::PackLine(block);
     w.Bytes(block);
     for (int n : {36, 35, 34}) w.Byte(frame::Val(g[n]), Setting(n), g[n]);
 
