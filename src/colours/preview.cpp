@@ -4,6 +4,7 @@
 #include "colours/preview.h"
 
 #include "colours/editor.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/popup.h"
 #include "frame/state.h"
@@ -14,15 +15,17 @@ namespace colours {
 
 namespace {
 
-// Attribute bytes of the bar: text, hot key, selection bar of set 0, or of set 5 on mono.
+// Attribute bytes of the bar: text, hot key, selection bar of the bar's set, or of the
+// monochrome set on a monochrome display.
 struct BarColours {
     int text, hotkey, bar;
 };
 
 BarColours BarSet() {
-    int set = frame::F().MonoDisplay == 1 ? 5 : 0;
-    int base = 8 + 7 * set;
-    return {BlockByte(base + 4), BlockByte(base + 5), BlockByte(base + 6)};
+    const int set = frame::F().MonoDisplay == 1 ? formats::kMonoSet : formats::kBarSet;
+    return {BlockByte(formats::BlockElementAt(set, formats::kTextColour)),
+            BlockByte(formats::BlockElementAt(set, formats::kHotkeyColour)),
+            BlockByte(formats::BlockElementAt(set, formats::kBarColour))};
 }
 
 // Prints text with its "@" pairs: the marked characters in hotkey, the rest in normal.

@@ -12,6 +12,7 @@
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
+#include "formats/colour_block.h"
 #include "frame/catalog_use.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
@@ -76,7 +77,7 @@ void StartEditor() {
     ResetEditor();
     frame::ResetMenu();
     const std::string own = f.ColourBlock;
-    Ed().Marker = std::string(own.data(), own.size() < 8 ? own.size() : 8);
+    Ed().Marker = own.substr(formats::kBlockMarker, formats::kBlockMarkerLength);
     Ed().DataFileWhole = TakeDataFile(f.FieldBuffer, own);
     f.FieldBuffer.clear();
     f.FieldSeparator.assign(1, '|');

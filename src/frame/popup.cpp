@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/help.h"
 #include "frame/keys.h"
@@ -30,14 +31,14 @@ struct Colours {
 };
 
 Colours LevelColours(int level) {
-    if (F().MonoDisplay == 1) level = 5;
-    level = std::clamp(level, 0, 5);
+    if (F().MonoDisplay == 1) level = formats::kMonoSet;
+    level = std::clamp(level, 0, formats::kBlockSetCount - 1);
     auto byte = [&](int element) {
-        // Element e (1..7) of level L is byte 7L + 8 + e of the block, counted from 1.
-        std::size_t pos = static_cast<std::size_t>(7 * level + 8 + element - 1);
+        const auto pos = static_cast<std::size_t>(formats::BlockElementAt(level, element));
         return pos < F().ColourBlock.size() ? static_cast<unsigned char>(F().ColourBlock[pos]) : 0x07;
     };
-    return Colours{byte(1), byte(2), byte(4), byte(5), byte(6), byte(7)};
+    return Colours{byte(formats::kFrameStyle),   byte(formats::kFrameColour), byte(formats::kTextColour),
+                   byte(formats::kHotkeyColour), byte(formats::kBarColour),   byte(formats::kDisabledColour)};
 }
 
 struct Item {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/errors.h"
@@ -24,7 +25,7 @@ namespace frame {
 
 namespace {
 
-constexpr int kBlockSize = 53;
+using formats::kBlockSize;
 constexpr int kOutOfMemory = 7;  // the DOS error number
 // Country codes that choose German; the search is a substring search, so 3 and 4 match too.
 constexpr const char* kGermanCountries = " 31 39 41 43 45 48 49";
@@ -110,7 +111,9 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 1-2: name, kit (which clears the screen).
     std::string block(reinterpret_cast<const char*>(colour_block), kBlockSize);
-    f.ProgramName = program == Program::kTintorax ? block.substr(0, 8) : "KATALOG";
+    f.ProgramName = program == Program::kTintorax
+                        ? block.substr(formats::kBlockMarker, formats::kBlockMarkerLength)
+                        : "KATALOG";
     kit::KitInit();
     kit::WindowStackInit();
 
@@ -122,8 +125,8 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // 4: colour block and shadow settings.
     f.ColourBlock = block;
-    f.ShadowSide = static_cast<unsigned char>(block[50]);
-    f.ShadowWidth = static_cast<unsigned char>(block[51]);
+    f.ShadowSide = static_cast<unsigned char>(block[formats::kBlockShadowSide]);
+    f.ShadowWidth = static_cast<unsigned char>(block[formats::kBlockShadowWidth]);
 
     // 5: directories.
     dos::Init(argc > 0 ? argv[0] : "");
