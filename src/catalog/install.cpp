@@ -4,8 +4,8 @@
 // below the editor's title line.
 #include "catalog/install.h"
 
+#include "formats/dos_names.h"
 #include "frame/boxes.h"
-#include "frame/dos_names.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -43,7 +43,7 @@ char DriveLetter() {
 // Characters that a DOS file name (and a volume label) cannot hold, or that the command line
 // would take as an operator or a second argument.
 bool ForbiddenInName(unsigned char c) {
-    return !frame::IsDosNameChar(c);
+    return !formats::IsDosNameChar(c, formats::kNameFromText);
 }
 
 bool PlainName(const std::string& name) {
@@ -51,7 +51,7 @@ bool PlainName(const std::string& name) {
     const std::string base = name.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-    return frame::AllDosNameChars(base + ext);
+    return formats::AllDosNameChars(base + ext, formats::kNameFromText);
 }
 
 // The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "frame/dos_names.h"
+#include "formats/dos_names.h"
 
 namespace catalog {
 
 namespace {
 
 bool IsName(std::string_view name) {
-    return name.size() <= 8 && frame::AllDosNameChars(name);
+    return name.size() <= 8 && formats::AllDosNameChars(name, formats::kNameFromText);
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -55,7 +55,7 @@ std::string MaskFromArgument(const std::string& file_argument) {
     if (mask.empty()) return "";
     for (char c : mask) {
         auto b = static_cast<unsigned char>(c);
-        if (!frame::IsDosNameChar(b) && c != '*' && c != '?') return "";
+        if (!formats::IsDosNameChar(b, formats::kNameFromText) && c != '*' && c != '?') return "";
     }
     return mask;
 }
