@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "formats/capitals.h"
 #include "formats/catalog_record.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
@@ -290,7 +291,7 @@ bool HandOverBytes(std::string& bytes, std::string& problem, bool& cents) {
          {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         w.Bytes(code);
     w.Coded(IssueLine(g[2]));
-    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[3], 8))));
+    w.Text(formats::Upper(frame::TrimBoth(Cut(g[3], 8))));
 
     std::string look;
     const double fill = g[4].empty() ? 32 : static_cast<unsigned char>(g[4][0]);

@@ -4,6 +4,7 @@
 // below the editor's title line.
 #include "catalog/install.h"
 
+#include "formats/capitals.h"
 #include "formats/dos_names.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
@@ -60,7 +61,7 @@ std::string MenuFile(const std::string& reference) {
     // A blank name leaves just the extension; a name that begins with "." but holds more (a
     // "..\" path) is kept, so that the copy refuses and reports it.
     if (file.empty() || file.rfind('.') == 0) return "";
-    const std::string upper = cp437::Upper(file);
+    const std::string upper = formats::Upper(file);
     auto ends = [&upper](const char* ext) {
         const std::string e = ext;
         return upper.size() >= e.size() && upper.compare(upper.size() - e.size(), e.size(), e) == 0;
@@ -148,7 +149,7 @@ InstallState& Installation() {
 
 std::string InstallTarget() {
     const auto& g = setup::S().GeneralSettings;
-    const std::string drive = cp437::Upper(g[0].substr(0, std::min<std::size_t>(g[0].size(), 2)));
+    const std::string drive = formats::Upper(g[0].substr(0, std::min<std::size_t>(g[0].size(), 2)));
     if (drive < "C:") return drive + "\\";
     const std::string dir = g[31].empty() ? "\\" : g[31];
     return drive + dir;
@@ -163,7 +164,7 @@ std::string DiskLabel(int disk_number) {
     const std::string& short_name = setup::S().GeneralSettings[3];
     for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
         if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
-    return cp437::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
+    return formats::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
 }
 
 bool SafeCatalogPath(const std::string& relative_path) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "formats/capitals.h"
 #include "formats/dos_names.h"
 
 namespace catalog {
@@ -22,7 +23,7 @@ std::string_view Trimmed(std::string_view s) {
 
 bool IsTxt(std::string_view ext) {
     if (ext.size() != 3) return false;
-    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    auto up = [](char c) { return static_cast<char>(formats::Capital(static_cast<unsigned char>(c))); };
     return up(ext[0]) == 'T' && up(ext[1]) == 'X' && up(ext[2]) == 'T';
 }
 

@@ -4,11 +4,11 @@
 #include "colours/preview.h"
 
 #include "colours/editor.h"
+#include "formats/capitals.h"
 #include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/popup.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "screenkit/kit.h"
 
 namespace colours {
@@ -67,7 +67,7 @@ std::vector<BarItem> ParseBar(const std::string& bar_text) {
         BarItem item;
         item.text = bar_text.substr(start, end - start);
         item.column = column;
-        item.hotkey = close > open + 1 ? cp437::Upper(bar_text.substr(open + 1, 1))[0] : 0;
+        item.hotkey = close > open + 1 ? formats::Upper(bar_text.substr(open + 1, 1))[0] : 0;
         items.push_back(item);
         column += static_cast<int>(Plain(item.text).size());
         i = end;

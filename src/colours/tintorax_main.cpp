@@ -12,6 +12,7 @@
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
+#include "formats/capitals.h"
 #include "formats/colour_block.h"
 #include "frame/catalog_use.h"
 #include "frame/keys.h"
@@ -114,7 +115,7 @@ void RunMainBar() {
             continue;
         }
         if (key.size() == 1) {
-            char up = cp437::Upper(key)[0];
+            char up = formats::Upper(key)[0];
             for (int k = 0; k < count; ++k)
                 if (items[k].hotkey == up && up != 0) {
                     column = menu.MenuBarColumn = k + 1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "formats/capitals.h"
 #include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/help.h"
@@ -67,7 +68,7 @@ std::vector<Item> ParseItems(const std::string& list) {
             it.disabled = true;
             it.key = kNotSelectable;
         } else {
-            it.key = static_cast<unsigned char>(cp437::Upper(std::string(1, static_cast<char>(it.key)))[0]);
+            it.key = static_cast<unsigned char>(formats::Upper(std::string(1, static_cast<char>(it.key)))[0]);
         }
         items.push_back(std::move(it));
     }
@@ -83,7 +84,7 @@ bool Selectable(const Item& it) {
 std::size_t HotkeyPos(const std::string& text, unsigned char key) {
     std::size_t p = text.find(static_cast<char>(key));
     if (p != std::string::npos) return p;
-    std::string up = cp437::Upper(text);
+    std::string up = formats::Upper(text);
     return up.find(static_cast<char>(key));
 }
 
@@ -209,7 +210,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
                 break;
             }
         } else if (k.size() == 1) {
-            unsigned char up = static_cast<unsigned char>(cp437::Upper(k)[0]);
+            unsigned char up = static_cast<unsigned char>(formats::Upper(k)[0]);
             auto hit = std::find_if(items.begin(), items.end(),
                                     [&](const Item& it) { return Selectable(it) && it.key == up; });
             if (hit != items.end()) {

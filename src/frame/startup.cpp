@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "formats/capitals.h"
 #include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
@@ -86,7 +87,7 @@ void ReadDataFile() {
 
 std::string CommandLineFrom(const std::string& tail) {
     std::string out;
-    for (char ch : cp437::Upper(tail))
+    for (char ch : formats::Upper(tail))
         if (ch != ' ' && ch != ',' && ch != ';') out += ch;
     return out + "/";
 }

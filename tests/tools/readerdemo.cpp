@@ -4,10 +4,10 @@
 // through the exit screen. Printing goes to the printer port DEVICES.INI names.
 #include <string>
 
+#include "formats/capitals.h"
 #include "frame/reader.h"
 #include "frame/startup.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 
 namespace {
 
@@ -30,6 +30,6 @@ void ReaderMain() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_file = argc > 1 ? cp437::Upper(argv[1]) : "KATALOG.HIL";
+    g_file = argc > 1 ? formats::Upper(argv[1]) : "KATALOG.HIL";
     return frame::RunProgram(frame::Program::kRigon, argc, argv, kColourBlock, &ReaderMain);
 }
