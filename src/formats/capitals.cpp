@@ -1,3 +1,4 @@
+// Putting a text in capitals, byte by byte with the CP437 capital rule.
 #include "formats/capitals.h"
 
 namespace formats {
