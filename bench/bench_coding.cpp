@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_data.h"
-#include "catalog/coding.h"
-#include "catalog/convert.h"
+#include "formats/catalog_record.h"
+#include "formats/catalog_text_coder.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ const std::vector<std::string>& SampleLines() {
 std::vector<std::string> CodedLines() {
     std::vector<std::string> coded;
     for (const std::string& raw : SampleLines()) {
-        std::string c = catalog::CleanLine(raw);
-        catalog::PackLine(c);
+        std::string c = formats::CleanLine(raw);
+        formats::PackLine(c);
         coded.push_back(c);
     }
     return coded;
@@ -36,8 +36,8 @@ void BM_PackLine(benchmark::State& state) {
     const auto& lines = SampleLines();
     for (auto _ : state) {
         for (const std::string& raw : lines) {
-            std::string coded = catalog::CleanLine(raw);
-            catalog::PackLine(coded);
+            std::string coded = formats::CleanLine(raw);
+            formats::PackLine(coded);
             benchmark::DoNotOptimize(coded.data());
         }
     }
@@ -50,7 +50,7 @@ void BM_UnpackLine(benchmark::State& state) {
     const std::vector<std::string> coded = CodedLines();
     for (auto _ : state) {
         for (const std::string& record : coded) {
-            std::string line = catalog::UnpackLine(record);
+            std::string line = formats::UnpackLine(record);
             benchmark::DoNotOptimize(line.data());
         }
     }
@@ -62,9 +62,9 @@ BENCHMARK(BM_UnpackLine);
 // The substitution over a whole catalog file's bytes.
 void BM_CatalogSubstitution(benchmark::State& state) {
     std::string bytes;
-    for (const std::string& raw : SampleLines()) bytes += catalog::CleanLine(raw) + catalog::kRecordEnd;
+    for (const std::string& raw : SampleLines()) bytes += formats::CleanLine(raw) + formats::kRecordEnd;
     for (auto _ : state) {
-        std::string out = catalog::CatalogSubstitution(bytes);
+        std::string out = formats::CatalogSubstitution(bytes);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -77,7 +77,7 @@ void BM_CatalogBytes(benchmark::State& state) {
     const bool scrambled = state.range(0) != 0;
     std::int64_t size = 0;
     for (auto _ : state) {
-        std::string out = catalog::CatalogBytes(coded, scrambled);
+        std::string out = formats::CatalogBytes(coded, scrambled);
         size = static_cast<std::int64_t>(out.size());
         benchmark::DoNotOptimize(out.data());
     }
@@ -92,7 +92,7 @@ void BM_CatalogFromText(benchmark::State& state) {
     const bool scrambled = state.range(0) != 0;
     std::string out;
     for (auto _ : state) {
-        catalog::CatalogFromText(text, scrambled, out);
+        formats::CatalogFromText(text, scrambled, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

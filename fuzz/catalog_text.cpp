@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "catalog/coding.h"
-#include "catalog/convert.h"
 #include "../tests/support/catalog_reference.h"
+#include "formats/catalog_record.h"
+#include "formats/catalog_text_coder.h"
 #include "fuzz_env.h"
-
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::string kept;  // grows only, holds the previous input's bytes beyond its size
@@ -17,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> coded = support::LineByLineCatalog(text);
     for (bool scrambled : {false, true}) {
         std::string fresh;
-        const long records = catalog::CatalogFromText(text, scrambled, fresh);
+        const long records = formats::CatalogFromText(text, scrambled, fresh);
         if (records != static_cast<long>(coded.size())) std::abort();
-        if (fresh != catalog::CatalogBytes(coded, scrambled)) std::abort();
-        if (catalog::CatalogFromText(text, scrambled, kept) != records || kept != fresh) std::abort();
-        if (catalog::CatalogLines(fresh, scrambled).size() != coded.size()) std::abort();
+        if (fresh != formats::CatalogBytes(coded, scrambled)) std::abort();
+        if (formats::CatalogFromText(text, scrambled, kept) != records || kept != fresh) std::abort();
+        if (formats::CatalogLines(fresh, scrambled).size() != coded.size()) std::abort();
     }
     return 0;
 }

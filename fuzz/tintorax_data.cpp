@@ -5,6 +5,7 @@
 
 #include "colours/data_file.h"
 #include "colours/editor.h"
+#include "formats/colour_block.h"
 #include "fuzz_env.h"
 
 namespace {
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = fuzzenv::Bytes(data, size);
     const std::string own = "TINTORAX" + std::string(45, '\x05');
     const bool whole = Take(bytes, own);
-    if (colours::Ed().DefaultBlock.size() != colours::kBlockSize) std::abort();
+    if (colours::Ed().DefaultBlock.size() != formats::kBlockSize) std::abort();
     if (!whole) return 0;
     const auto settings = colours::Ed().Settings;
     const std::string rewritten = colours::SettingsBytes() + bytes.substr(12);

@@ -2,20 +2,20 @@
 // cleaned and packed, must expand to the cleaned line again and hold no record end.
 #include <cstdlib>
 
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "fuzz_env.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes = fuzzenv::Bytes(data, size);
-    (void)catalog::UnpackLine(bytes);
-    (void)catalog::CatalogLines(bytes, false);
-    (void)catalog::CatalogLines(bytes, true);
+    (void)formats::UnpackLine(bytes);
+    (void)formats::CatalogLines(bytes, false);
+    (void)formats::CatalogLines(bytes, true);
 
-    const std::string clean = catalog::CleanLine(bytes);
+    const std::string clean = formats::CleanLine(bytes);
     std::string packed = clean;
-    catalog::PackLine(packed);
-    if (packed.find(catalog::kRecordEnd) != std::string::npos) std::abort();
-    if (catalog::UnpackLine(packed) != clean) std::abort();
-    if (catalog::CatalogSubstitution(catalog::CatalogSubstitution(bytes)) != bytes) std::abort();
+    formats::PackLine(packed);
+    if (packed.find(formats::kRecordEnd) != std::string::npos) std::abort();
+    if (formats::UnpackLine(packed) != clean) std::abort();
+    if (formats::CatalogSubstitution(formats::CatalogSubstitution(bytes)) != bytes) std::abort();
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "catalog/convert.h"
 #include "catalog/description_text.h"
+#include "formats/catalog_text_coder.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file_ref.h"
 
@@ -39,7 +39,7 @@ void CodingAhead::Code(std::size_t i, CodedFile& out, Buffers& buffers, bool ahe
 void CodingAhead::CodeFile(std::size_t i, CodedFile& out, Buffers& buffers, bool ahead) const {
     out.read_error = ReadDescriptionText(jobs_[i].source, buffers.text, buffers.piece, out.source_length);
     if (out.read_error != 0) return;
-    out.records = CatalogFromText(buffers.text, scrambled_, buffers.bytes);
+    out.records = formats::CatalogFromText(buffers.text, scrambled_, buffers.bytes);
     out.target_length = static_cast<long long>(buffers.bytes.size());
     // On the run's own thread the run writes, as it shows the file. A written file's bytes stay
     // in the worker's buffer, so the files waiting to be taken hold little memory.

@@ -3,13 +3,10 @@
 // on the screen. Runs from the set-up editor's menu or unattended from the command line.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace catalog {
-
-inline constexpr int kMaxDescriptionLines = 5000;  // lines after these are not read
 
 // One listed description file. Paths are relative to the program directory.
 struct ConversionEntry {
@@ -27,20 +24,6 @@ struct ConversionState {
 
 ConversionState& Conversion();
 void ResetConversion();
-
-// The bytes of a catalog file: each line, through the substitution when scrambled, then 255.
-std::string CatalogBytes(const std::vector<std::string>& coded_lines, bool scrambled);
-// A description file's bytes (a Ctrl-Z ends them) coded in one pass without a string per line:
-// each line cleaned and run-length coded, at most kMaxDescriptionLines, the same bytes as
-// CatalogBytes of the lines coded one by one; returns the number of records.
-long CatalogFromText(const std::string& text, bool scrambled, std::string& bytes);
-
-namespace detail {
-// The ways of substituting bytes in place (0 pair table, 1 byte permutes of 64 bytes) and how
-// many of them this processor can run; the conversion takes the last. For tests.
-int SubstitutionPaths();
-void SubstituteWith(int path, char* p, std::size_t n);
-}  // namespace detail
 
 // The conversion run with its work box; returns after RETURN with the box closed. mode 1 or 2,
 // mask a name pattern ("*", "DISK*"; anything else is refused on screen), scramble_flag the

@@ -8,6 +8,7 @@
 #endif
 
 #include "catalog/convert.h"
+#include "formats/catalog_text_coder.h"
 #include "platform/dos/file_ref.h"
 
 namespace catalog {
@@ -89,7 +90,7 @@ class Keeper {
                 text_ += ch;
                 state_ = kLineStart;
                 after_cr_ = c == '\r';
-                if (++lines_ >= kMaxDescriptionLines) return false;
+                if (++lines_ >= formats::kMaxDescriptionLines) return false;
                 continue;
             }
             if (state_ == kLineStart) {

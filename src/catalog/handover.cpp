@@ -9,8 +9,9 @@
 #include <cmath>
 #include <ctime>
 
-#include "catalog/coding.h"
 #include "catalog/testing/clock.h"
+#include "formats/capitals.h"
+#include "formats/catalog_record.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
@@ -56,7 +57,7 @@ bool CentsLost(const std::string& amount) {
 
 // The text with every byte 255, which would end its field early, made a blank.
 std::string Blanked(std::string text) {
-    std::replace(text.begin(), text.end(), kRecordEnd, ' ');
+    std::replace(text.begin(), text.end(), formats::kRecordEnd, ' ');
     return text;
 }
 
@@ -68,7 +69,7 @@ class Writer {
     bool cents = false;  // the problem is an amount whose cents begin with 0
 
     void Text(const std::string& text) { WriteField(bytes, text); }
-    void Coded(const std::string& text) { WriteField(bytes, CatalogSubstitution(Blanked(text))); }
+    void Coded(const std::string& text) { WriteField(bytes, formats::CatalogSubstitution(Blanked(text))); }
     void Bytes(const std::string& raw) { WriteField(bytes, raw); }
     // One byte from a number; what = the setting's name for the message.
     void Byte(double value, const std::string& what, const std::string& shown) {
@@ -241,8 +242,8 @@ void SetToday(const CalendarDate& date) {
 }
 
 void WriteField(std::string& file, const std::string& text) {
-    for (char c : text) file += c == kRecordEnd ? ' ' : c;
-    file += kRecordEnd;
+    for (char c : text) file += c == formats::kRecordEnd ? ' ' : c;
+    file += formats::kRecordEnd;
 }
 
 std::string ShortestDecimal(double value) {
@@ -287,7 +288,7 @@ bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::strin
          {"\x0f", "\x12", "\x0e", "\x14", "\x1b(s16.67H", "\x1b(s10H", "\x1b(s5H", "\x1b(s10H"})
         w.Bytes(code);
     w.Coded(IssueLine(g[general::kIssueLine]));
-    w.Text(cp437::Upper(frame::TrimBoth(Cut(g[general::kShortName], 8))));
+    w.Text(formats::Upper(frame::TrimBoth(Cut(g[general::kShortName], 8))));
 
     std::string look;
     const std::string& fill_setting = g[general::kFillCharacter];
@@ -317,7 +318,7 @@ bool HandOverBytes(const formats::SetupRecord& s, std::string& bytes, std::strin
     for (int i = 0; i < general::kFreeTextLineCount; ++i)
         block += "1" + Fit(g[general::kFreeTextLines + i], 72) + "|";
     block = Blanked(std::move(block));
-    PackLine(block);
+    formats::PackLine(block);
     w.Bytes(block);
     for (int n : {general::kScreenColour2, general::kScreenColour1, general::kSwitch34})
         w.Byte(frame::Val(g[n]), Setting(n), g[n]);

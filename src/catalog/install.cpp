@@ -5,8 +5,9 @@
 #include "catalog/install.h"
 
 #include "catalog/testing/install_log.h"
+#include "formats/capitals.h"
+#include "formats/dos_names.h"
 #include "frame/boxes.h"
-#include "frame/dos_names.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -45,7 +46,7 @@ char DriveLetter() {
 // Characters that a DOS file name (and a volume label) cannot hold, or that the command line
 // would take as an operator or a second argument.
 bool ForbiddenInName(unsigned char c) {
-    return !frame::IsDosNameChar(c);
+    return !formats::IsDosNameChar(c, formats::kNameFromText);
 }
 
 bool PlainName(const std::string& name) {
@@ -53,7 +54,7 @@ bool PlainName(const std::string& name) {
     const std::string base = name.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot + 1);
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
-    return frame::AllDosNameChars(base + ext);
+    return formats::AllDosNameChars(base + ext, formats::kNameFromText);
 }
 
 // The file of a heading-menu file reference ("DISK0001.KAT|NJ") with its sub-directory.
@@ -62,7 +63,7 @@ std::string MenuFile(const std::string& reference) {
     // A blank name leaves just the extension; a name that begins with "." but holds more (a
     // "..\" path) is kept, so that the copy refuses and reports it.
     if (file.empty() || file.rfind('.') == 0) return "";
-    const std::string upper = cp437::Upper(file);
+    const std::string upper = formats::Upper(file);
     auto ends = [&upper](const char* ext) {
         const std::string e = ext;
         return upper.size() >= e.size() && upper.compare(upper.size() - e.size(), e.size(), e) == 0;
@@ -147,7 +148,7 @@ std::string InstallTarget(const formats::SetupRecord& settings) {
     const std::string& drive_setting = settings.GeneralSettings[general::kCatalogDrive];
     const std::string& dir_setting = settings.GeneralSettings[general::kCatalogDirectory];
     const std::string drive =
-        cp437::Upper(drive_setting.substr(0, std::min<std::size_t>(drive_setting.size(), 2)));
+        formats::Upper(drive_setting.substr(0, std::min<std::size_t>(drive_setting.size(), 2)));
     if (drive < "C:") return drive + "\\";
     const std::string dir = dir_setting.empty() ? "\\" : dir_setting;
     return drive + dir;
@@ -162,7 +163,7 @@ std::string DiskLabel(const formats::SetupRecord& settings, int disk_number) {
     const std::string& short_name = settings.GeneralSettings[general::kShortName];
     for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
         if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
-    return cp437::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
+    return formats::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
 }
 
 bool SafeCatalogPath(const std::string& relative_path) {

@@ -4,14 +4,15 @@
 
 #include <string_view>
 
-#include "frame/dos_names.h"
+#include "formats/capitals.h"
+#include "formats/dos_names.h"
 
 namespace catalog {
 
 namespace {
 
 bool IsName(std::string_view name) {
-    return name.size() <= 8 && frame::AllDosNameChars(name);
+    return name.size() <= 8 && formats::AllDosNameChars(name, formats::kNameFromText);
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -22,7 +23,7 @@ std::string_view Trimmed(std::string_view s) {
 
 bool IsTxt(std::string_view ext) {
     if (ext.size() != 3) return false;
-    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    auto up = [](char c) { return static_cast<char>(formats::Capital(static_cast<unsigned char>(c))); };
     return up(ext[0]) == 'T' && up(ext[1]) == 'X' && up(ext[2]) == 'T';
 }
 
@@ -55,7 +56,7 @@ std::string MaskFromArgument(const std::string& file_argument) {
     if (mask.empty()) return "";
     for (char c : mask) {
         auto b = static_cast<unsigned char>(c);
-        if (!frame::IsDosNameChar(b) && c != '*' && c != '?') return "";
+        if (!formats::IsDosNameChar(b, formats::kNameFromText) && c != '*' && c != '?') return "";
     }
     return mask;
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "colours/editor.h"
+#include "formats/colour_block.h"
 #include "platform/cp437.h"
 
 namespace colours {
@@ -63,16 +64,17 @@ bool TakeDataFile(const std::string& bytes, const std::string& own_block) {
         if (!field.empty()) text = field;
     }
     ed.DefaultBlock = own_block;
-    if (ok && bytes.size() >= pos + kBlockSize) {
-        std::string block = bytes.substr(pos, kBlockSize);
-        if (!ed.Marker.empty() && block.compare(0, ed.Marker.size(), ed.Marker) == 0) ed.DefaultBlock = block;
+    if (ok && bytes.size() >= pos + formats::kBlockSize) {
+        std::string block = bytes.substr(pos, formats::kBlockSize);
+        if (!ed.Marker.empty() && block.compare(formats::kBlockMarker, ed.Marker.size(), ed.Marker) == 0)
+            ed.DefaultBlock = block;
     }
     std::string* const menus[kTextCount] = {&ed.BarText,     &ed.FileMenu,   &ed.SetMenu,
                                             &ed.ElementMenu, &ed.ShadowMenu, &ed.SideMenu,
                                             &ed.WidthMenu,   &ed.ColourMenu, &ed.InfoMenu};
     for (int i = 0; i < kTextCount; ++i) *menus[i] = t[i];
     // Whole: every field in its place, the default block with its end mark included.
-    return ok && bytes.size() > pos + kBlockSize && bytes[pos + kBlockSize] == kEnd;
+    return ok && bytes.size() > pos + formats::kBlockSize && bytes[pos + formats::kBlockSize] == kEnd;
 }
 
 std::string BuildDataFile(const std::string& default_block) {

@@ -2,6 +2,7 @@
 // the screen lines.
 #include "colours/editor.h"
 
+#include "formats/colour_block.h"
 #include "frame/state.h"
 #include "screenkit/kit.h"
 
@@ -18,36 +19,37 @@ void ResetEditor() {
     g_editor = EditorState{};
 }
 
-int BlockByte(int n) {
+int BlockByte(int offset) {
     const std::string& b = frame::F().ColourBlock;
-    if (n < 1 || n > static_cast<int>(b.size())) return 0;
-    return static_cast<unsigned char>(b[n - 1]);
+    if (offset < 0 || offset >= static_cast<int>(b.size())) return 0;
+    return static_cast<unsigned char>(b[offset]);
 }
 
-void SetBlockByte(int n, int value) {
+void SetBlockByte(int offset, int value) {
     std::string& b = frame::F().ColourBlock;
-    if (n < 1 || n > static_cast<int>(b.size())) return;
-    b[n - 1] = static_cast<char>(value & 0xFF);
+    if (offset < 0 || offset >= static_cast<int>(b.size())) return;
+    b[offset] = static_cast<char>(value & 0xFF);
 }
 
 int OutOfRangeByte(const std::string& block) {
-    const auto at = [&](int n) {
-        return n <= static_cast<int>(block.size()) ? static_cast<unsigned char>(block[n - 1]) : 0;
+    const auto at = [&](int offset) {
+        return offset < static_cast<int>(block.size()) ? static_cast<unsigned char>(block[offset]) : 0;
     };
-    for (int set = 0; set <= 5; ++set)
-        for (int element = set == 0 ? 4 : 1; element <= 7; ++element) {
-            const int n = 8 + 7 * set + element;
-            if (at(n) > (element == 1 ? 9 : 127)) return n;
+    for (int set = 0; set < formats::kBlockSetCount; ++set)
+        for (int element = set == formats::kBarSet ? formats::kTextColour : formats::kFrameStyle;
+             element <= formats::kDisabledColour; ++element) {
+            const int offset = formats::BlockElementAt(set, element);
+            if (at(offset) > (element == formats::kFrameStyle ? 9 : 127)) return offset + 1;
         }
-    for (int n : {51, 52})
-        if (at(n) > 4) return n;
+    for (int offset : {formats::kBlockShadowSide, formats::kBlockShadowWidth})
+        if (at(offset) > 4) return offset + 1;
     return 0;
 }
 
 void TakeShadows() {
-    Ed().ShadowSide = BlockByte(51);
-    Ed().ShadowWidth = BlockByte(52);
-    Ed().ShadowAttr = BlockByte(53);
+    Ed().ShadowSide = BlockByte(formats::kBlockShadowSide);
+    Ed().ShadowWidth = BlockByte(formats::kBlockShadowWidth);
+    Ed().ShadowAttr = BlockByte(formats::kBlockShadowAttribute);
     frame::F().ShadowSide = Ed().ShadowSide;
     frame::F().ShadowWidth = Ed().ShadowWidth;
 }

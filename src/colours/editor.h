@@ -8,8 +8,6 @@
 
 namespace colours {
 
-inline constexpr int kBlockSize = 53;
-
 // Indexes of the six one-byte settings at the head of the data file.
 enum Setting { kStartCounter = 0, kScreenLines, kFileChoice, kSetChoice, kShadowChoice, kInfoChoice };
 
@@ -19,7 +17,7 @@ struct EditorState {
     bool HasTarget = false;    // an entry was made (the input line then shows it)
     long BlockPosition = 0;    // 1-based position of the marker in the target, 0 when not found
     std::string DefaultBlock;  // 53 bytes from the data file
-    int ShadowSide = 0, ShadowWidth = 0, ShadowAttr = 0;  // bytes 51-53
+    int ShadowSide = 0, ShadowWidth = 0, ShadowAttr = 0;  // the block's three shadow bytes
     std::array<int, 6> Settings{1, 25, 1, 1, 1, 1};
     // The data file was read whole: only then do the settings go back into it.
     bool DataFileWhole = false;
@@ -32,15 +30,15 @@ struct EditorState {
 EditorState& Ed();
 void ResetEditor();
 
-// Byte n (1-based) of ColourBlock, 0 when the block is shorter.
-int BlockByte(int n);
-void SetBlockByte(int n, int value);
-// The first byte of a block that holds a value the editor does not offer, as a 1-based position
-// (0 when there is none): a frame style above 9, an element attribute above 127 (no blinking
-// bit), a shadow side or width above 4. The bar's unused bytes 9-11 and the shadow attribute
-// (128 as delivered) take any value.
+// The byte at offset (formats/colour_block.h) of ColourBlock, 0 when the block is shorter.
+int BlockByte(int offset);
+void SetBlockByte(int offset, int value);
+// The first byte of a block that holds a value the editor does not offer, as its offset + 1 (the
+// position the warning shows, counted from 1; 0 when there is none): a frame style above 9, an
+// element attribute above 127 (no blinking bit), a shadow side or width above 4. The bar's three
+// unused elements and the shadow attribute (128 as delivered) take any value.
 int OutOfRangeByte(const std::string& block);
-// Re-reads bytes 51-53 into the shadow settings and the frame's box shadows.
+// Re-reads the block's shadow bytes into the shadow settings and the frame's box shadows.
 void TakeShadows();
 // Sets the screen to lines rows (as far as the display has them), makes window 0 the whole
 // screen and keeps the rows in the screen-lines setting.

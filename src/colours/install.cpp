@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "colours/load_save.h"
+#include "formats/dos_names.h"
 #include "frame/boxes.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -21,8 +22,8 @@ namespace colours {
 bool IsPlainPath(const std::string& path) {
     if (path.size() < 3 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':') return false;
     for (char ch : path)
-        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '\\' && ch != ':' && ch != '.' &&
-            ch != '_' && ch != '-')
+        if (ch != '\\' && ch != ':' && ch != '.' &&
+            !formats::IsDosNameChar(static_cast<unsigned char>(ch), formats::kUnquotedName))
             return false;
     return true;
 }

@@ -10,8 +10,8 @@ namespace colours {
 // with characters that a DOS path does not hold.
 void InstallCopy();
 
-// Whether a target path holds only the characters of DOS paths (letters, digits, "\", ":",
-// ".", "_", "-"), so that it can stand in a command line unquoted.
+// Whether a target path holds only a drive, "\", "." and the characters of names that stand
+// unquoted in a command line (formats::kUnquotedName: ASCII letters, digits, "_", "-").
 bool IsPlainPath(const std::string& path);
 
 }  // namespace colours

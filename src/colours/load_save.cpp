@@ -8,6 +8,7 @@
 
 #include "colours/editor.h"
 #include "colours/patch.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/messages.h"
 #include "frame/state.h"
@@ -54,8 +55,8 @@ bool Locate(std::string& found) {
     } else if (status != kFileOk) {
         error = "Das Programm ["_cp + name + kExe + "] wurde nicht gefunden !!!"_cp;
     } else {
-        ReadAt(file, ed.BlockPosition, kBlockSize, found);
-        if (ed.BlockPosition == 0 || static_cast<int>(found.size()) != kBlockSize)
+        ReadAt(file, ed.BlockPosition, formats::kBlockSize, found);
+        if (ed.BlockPosition == 0 || static_cast<int>(found.size()) != formats::kBlockSize)
             error = "Keine Menüattributliste gefunden !!!"_cp;
     }
     if (error.empty()) return true;

@@ -9,6 +9,7 @@
 #include "colours/load_save.h"
 #include "colours/pickers.h"
 #include "colours/preview.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
@@ -72,13 +73,16 @@ bool ColoursMenu(int column) {
     }
     ed.CurrentElement = element;
     const frame::WindowRect menu = frame::F().Windows[frame::Boxes().BoxLevel];
-    const int position = ElementPosition(set, element);
-    if (set == 1 && (element < 4 || element > 6)) {
+    // The set menu's items are the sets in their order, the element menu's the elements.
+    const int block_set = set - 1, block_element = element - 1;
+    const int offset = formats::BlockElementAt(block_set, block_element);
+    if (block_set == formats::kBarSet &&
+        (block_element < formats::kTextColour || block_element > formats::kBarColour)) {
         // The bar draws no box: of its set only text, hot-key and bar colour are used.
-    } else if (element == 1) {
-        FrameStylePicker(position);
+    } else if (block_element == formats::kFrameStyle) {
+        FrameStylePicker(offset);
     } else {
-        ColourPicker(position, menu.top, menu.left + menu.width + 1);
+        ColourPicker(offset, menu.top, menu.left + menu.width + 1);
     }
     Redraw(2);
     return true;
@@ -89,14 +93,16 @@ bool ShadowsMenu(int column) {
     int item = ed.Settings[kShadowChoice];
     if (!Pull(kTop, column, 1, ed.ShadowMenu, item, true)) return false;
     ed.Settings[kShadowChoice] = item;
-    // Value menu item n gives: side n - 1 (byte 51), width n (byte 52), colour n + 6 (byte 53).
+    // Value menu item n gives: side n - 1, width n, colour n + 6.
     static const int kOffset[] = {-1, 0, 6};
+    static const int kShadowByte[] = {formats::kBlockShadowSide, formats::kBlockShadowWidth,
+                                      formats::kBlockShadowAttribute};
     if (item < 1 || item > 3) {
         frame::CloseBox();
         return true;
     }
     const std::string* values[] = {&ed.SideMenu, &ed.WidthMenu, &ed.ColourMenu};
-    const int byte = 50 + item;
+    const int byte = kShadowByte[item - 1];
     int value = BlockByte(byte) - kOffset[item - 1];
     const int sub_top = frame::Menu().SubMenuTop, sub_left = frame::Menu().SubMenuLeft;
     if (!Pull(sub_top, sub_left, 2, *values[item - 1], value, false)) {

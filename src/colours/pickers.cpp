@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colours/editor.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/state.h"
@@ -16,48 +17,45 @@ namespace colours {
 
 namespace {
 
-constexpr int kGridScan = 0xFD;   // key of a click on the colour grid
-constexpr int kSet3 = 8 + 7 * 3;  // byte before set 3's elements
+constexpr int kGridScan = 0xFD;  // key of a click on the colour grid
+constexpr int kPickerSet = 3;    // the pickers draw in the third level's colours
 
-int Set3(int element) {
-    return BlockByte(kSet3 + element);
+int Set3(formats::BlockElement element) {
+    return BlockByte(formats::BlockElementAt(kPickerSet, element));
 }
 
 void OpenSet3Box(int top, int left, int height, int width, const std::string& title) {
     frame::Boxes().BoxTitle = title;
-    frame::OpenBox(top, left, height, width, frame::ColourFor(Set3(2), 0x70), Set3(1));
+    frame::OpenBox(top, left, height, width, frame::ColourFor(Set3(formats::kFrameColour), 0x70),
+                   Set3(formats::kFrameStyle));
 }
 
 }  // namespace
 
-int ElementPosition(int set, int element) {
-    return 8 + 7 * (set - 1) + element;
-}
-
-bool FrameStylePicker(int position) {
+bool FrameStylePicker(int offset) {
     const int height = 13, width = 59;
     OpenSet3Box(3, 11, height, width,
-                std::string(1, static_cast<char>(Set3(3))) + " RAHMENART 0-9 / ESC "_cp);
+                std::string(1, static_cast<char>(Set3(formats::kTitleColour))) + " RAHMENART 0-9 / ESC "_cp);
     const frame::WindowRect w = frame::F().Windows[frame::Boxes().BoxLevel];
     const int fields_before = kit::MouseFieldCount();
     for (int style = 0; style <= 9; ++style) {
         int row = w.top + 2 + (style / 5) * 5;
         int col = w.left + 3 + (style % 5) * 11;
-        kit::DrawBox(row, col, 4, 9, frame::ColourFor(Set3(4), 0x07), style, 0, 1);
+        kit::DrawBox(row, col, 4, 9, frame::ColourFor(Set3(formats::kTextColour), 0x07), style, 0, 1);
         kit::PrintAt(row + 1, col + 4, std::string(1, static_cast<char>('0' + style)),
-                     frame::ColourFor(Set3(5), 0x0F));
+                     frame::ColourFor(Set3(formats::kHotkeyColour), 0x0F));
         kit::MouseFieldAdd(row, col, row + 3, col + 8, '0' + style, 0);
     }
     frame::WaitForKey("0123456789" + frame::key::kEsc);
     kit::MouseFieldSetCount(fields_before);
     const std::string k = frame::F().LastKey;
     bool stored = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
-    if (stored) SetBlockByte(position, k[0] - '0');
+    if (stored) SetBlockByte(offset, k[0] - '0');
     frame::CloseBox();
     return stored;
 }
 
-bool ColourPicker(int position, int near_top, int near_left) {
+bool ColourPicker(int offset, int near_top, int near_left) {
     auto& f = frame::F();
     const int height = 18, width = 42;
     int top = 3, left = 30;
@@ -65,7 +63,8 @@ bool ColourPicker(int position, int near_top, int near_left) {
         top = std::clamp(near_top, 2, std::max(2, f.ScreenRows - height));
         left = std::clamp(near_left, 1, 80 - width - f.ShadowWidth);
     }
-    OpenSet3Box(top, left, height, width, std::string(1, static_cast<char>(Set3(3))) + "(RETURN=Eingabe)");
+    OpenSet3Box(top, left, height, width,
+                std::string(1, static_cast<char>(Set3(formats::kTitleColour))) + "(RETURN=Eingabe)");
     const frame::WindowRect w = f.Windows[frame::Boxes().BoxLevel];
     const int grid_top = w.top + 1, grid_left = w.left + 1;
     for (int fore = 0; fore < 16; ++fore)
@@ -99,7 +98,7 @@ bool ColourPicker(int position, int near_top, int near_left) {
             }
         }
     }
-    if (value >= 0) SetBlockByte(position, value);
+    if (value >= 0) SetBlockByte(offset, value);
     frame::CloseBox();
     return value >= 0;
 }

@@ -4,15 +4,13 @@
 
 namespace colours {
 
-// Position of element (1-7) of set (1-6) in the block: 8 + 7 * (set - 1) + element.
-int ElementPosition(int set, int element);
-
-// Waits for a digit 0-9 (typed or clicked) or Escape; a digit d is stored as CHR$(d) at
-// position. True when something was stored.
-bool FrameStylePicker(int position);
+// Waits for a digit 0-9 (typed or clicked) or Escape; a digit d is stored as CHR$(d) at the
+// block's offset. True when something was stored.
+bool FrameStylePicker(int offset);
 
 // Waits for a click on the grid, Return (a typed value 1-127) or Escape; the value is stored
-// at position. near_top/near_left: where the menu beside it stands (used above 25 rows).
-bool ColourPicker(int position, int near_top, int near_left);
+// at the block's offset. near_top/near_left: where the menu beside it stands (used above 25
+// rows).
+bool ColourPicker(int offset, int near_top, int near_left);
 
 }  // namespace colours

@@ -4,25 +4,28 @@
 #include "colours/preview.h"
 
 #include "colours/editor.h"
+#include "formats/capitals.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/popup.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "screenkit/kit.h"
 
 namespace colours {
 
 namespace {
 
-// Attribute bytes of the bar: text, hot key, selection bar of set 0, or of set 5 on mono.
+// Attribute bytes of the bar: text, hot key, selection bar of the bar's set, or of the
+// monochrome set on a monochrome display.
 struct BarColours {
     int text, hotkey, bar;
 };
 
 BarColours BarSet() {
-    int set = frame::F().MonoDisplay == 1 ? 5 : 0;
-    int base = 8 + 7 * set;
-    return {BlockByte(base + 4), BlockByte(base + 5), BlockByte(base + 6)};
+    const int set = frame::F().MonoDisplay == 1 ? formats::kMonoSet : formats::kBarSet;
+    return {BlockByte(formats::BlockElementAt(set, formats::kTextColour)),
+            BlockByte(formats::BlockElementAt(set, formats::kHotkeyColour)),
+            BlockByte(formats::BlockElementAt(set, formats::kBarColour))};
 }
 
 // Prints text with its "@" pairs: the marked characters in hotkey, the rest in normal.
@@ -64,7 +67,7 @@ std::vector<BarItem> ParseBar(const std::string& bar_text) {
         BarItem item;
         item.text = bar_text.substr(start, end - start);
         item.column = column;
-        item.hotkey = close > open + 1 ? cp437::Upper(bar_text.substr(open + 1, 1))[0] : 0;
+        item.hotkey = close > open + 1 ? formats::Upper(bar_text.substr(open + 1, 1))[0] : 0;
         items.push_back(item);
         column += static_cast<int>(Plain(item.text).size());
         i = end;

@@ -12,6 +12,8 @@
 #include "colours/menus.h"
 #include "colours/patch.h"
 #include "colours/preview.h"
+#include "formats/capitals.h"
+#include "formats/colour_block.h"
 #include "frame/catalog_use.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
@@ -77,7 +79,7 @@ void StartEditor() {
     ResetEditor();
     frame::ResetMenu();
     const std::string own = f.ColourBlock;
-    Ed().Marker = std::string(own.data(), own.size() < 8 ? own.size() : 8);
+    Ed().Marker = own.substr(formats::kBlockMarker, formats::kBlockMarkerLength);
     Ed().DataFileWhole = TakeDataFile(f.FieldBuffer, own);
     f.FieldBuffer.clear();
     f.FieldSeparator.assign(1, '|');
@@ -114,7 +116,7 @@ void RunMainBar() {
             continue;
         }
         if (key.size() == 1) {
-            char up = cp437::Upper(key)[0];
+            char up = formats::Upper(key)[0];
             for (int k = 0; k < count; ++k)
                 if (items[k].hotkey == up && up != 0) {
                     column = menu.MenuBarColumn = k + 1;

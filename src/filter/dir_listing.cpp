@@ -2,12 +2,12 @@
 // each entry line. Names are checked so that a foreign line cannot lead outside the directory.
 #include "filter/dir_listing.h"
 
-#include "frame/dos_names.h"
+#include "formats/dos_names.h"
 
 namespace filter {
 
 bool ValidNameColumn(std::string_view column) {
-    return frame::AllDosNameChars(column);
+    return formats::AllDosNameChars(column, formats::kNameFromText);
 }
 
 std::vector<ListedFile> ListingNames(std::string_view listing, const std::string& extension) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "formats/colour_block.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
@@ -33,9 +34,10 @@ int Count(const std::string& text, char ch) {
     return static_cast<int>(std::count(text.begin(), text.end(), ch));
 }
 
-unsigned char BlockByte(int position) {
+// The byte at offset of the colour block, 0 when the block is shorter.
+unsigned char BlockByte(int offset) {
     const std::string& block = F().ColourBlock;
-    return position >= 1 && position <= static_cast<int>(block.size()) ? block[position - 1] : 0;
+    return offset >= 0 && offset < static_cast<int>(block.size()) ? block[offset] : 0;
 }
 
 struct ButtonCode {
@@ -106,7 +108,7 @@ void OpenBox(int top, int left, int height, int width, int box_colour, int frame
             Chr(save_top) + Chr(save_left) + kit::ScreenSave(save_top, save_left, save_height, save_width);
 
     if (side != 0) {
-        int attr = BlockByte(53);
+        int attr = BlockByte(formats::kBlockShadowAttribute);
         if (f.MonoDisplay == 1)
             kit::FillBox(shadow_top, shadow_left, height, width - 1, 178, attr);
         else

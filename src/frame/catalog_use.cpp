@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
 #include "platform/dos/temp_files.h"
 #include "screenkit/kit.h"
@@ -21,7 +21,7 @@ constexpr int kPollMs = 250;
 std::string g_program = "RIGON";  // the program the catalog's texts name
 
 std::string Upper(const std::string& name) {
-    return cp437::Upper(name);
+    return formats::Upper(name);
 }
 
 // The program's own leftovers besides the tagged temporary files: the folders its writes go

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/state.h"
@@ -47,7 +48,7 @@ std::vector<std::string> HelpSection(const std::vector<std::string>& lines, cons
 void ShowHelp(const std::string& help_name) {
     auto& st = F();
     std::size_t dot = help_name.find('.');
-    const std::string topic = cp437::Upper(help_name.substr(0, dot));
+    const std::string topic = formats::Upper(help_name.substr(0, dot));
     const std::string ext = dot == std::string::npos ? "" : help_name.substr(dot);
 
     const LoaderCounters saved = Loader();

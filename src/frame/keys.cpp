@@ -4,6 +4,7 @@
 // /BIN leaves Ctrl-Break working.
 #include "frame/keys.h"
 
+#include "formats/capitals.h"
 #include "frame/leave.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -68,7 +69,7 @@ void WaitForKey(const std::string& allowed) {
         }
     }
     kit::MouseHide();
-    f.LastKeyUpper = cp437::Upper(f.LastKey);
+    f.LastKeyUpper = formats::Upper(f.LastKey);
     f.LastKeyCode = static_cast<unsigned char>(f.LastKey.back());
     if (f.LastKey.front() == '\0') f.LastKeyCode += 1000;
 }

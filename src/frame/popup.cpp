@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "formats/capitals.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/help.h"
 #include "frame/keys.h"
@@ -30,14 +32,14 @@ struct Colours {
 };
 
 Colours LevelColours(int level) {
-    if (F().MonoDisplay == 1) level = 5;
-    level = std::clamp(level, 0, 5);
+    if (F().MonoDisplay == 1) level = formats::kMonoSet;
+    level = std::clamp(level, 0, formats::kBlockSetCount - 1);
     auto byte = [&](int element) {
-        // Element e (1..7) of level L is byte 7L + 8 + e of the block, counted from 1.
-        std::size_t pos = static_cast<std::size_t>(7 * level + 8 + element - 1);
+        const auto pos = static_cast<std::size_t>(formats::BlockElementAt(level, element));
         return pos < F().ColourBlock.size() ? static_cast<unsigned char>(F().ColourBlock[pos]) : 0x07;
     };
-    return Colours{byte(1), byte(2), byte(4), byte(5), byte(6), byte(7)};
+    return Colours{byte(formats::kFrameStyle),   byte(formats::kFrameColour), byte(formats::kTextColour),
+                   byte(formats::kHotkeyColour), byte(formats::kBarColour),   byte(formats::kDisabledColour)};
 }
 
 struct Item {
@@ -66,7 +68,7 @@ std::vector<Item> ParseItems(const std::string& list) {
             it.disabled = true;
             it.key = kNotSelectable;
         } else {
-            it.key = static_cast<unsigned char>(cp437::Upper(std::string(1, static_cast<char>(it.key)))[0]);
+            it.key = static_cast<unsigned char>(formats::Upper(std::string(1, static_cast<char>(it.key)))[0]);
         }
         items.push_back(std::move(it));
     }
@@ -82,7 +84,7 @@ bool Selectable(const Item& it) {
 std::size_t HotkeyPos(const std::string& text, unsigned char key) {
     std::size_t p = text.find(static_cast<char>(key));
     if (p != std::string::npos) return p;
-    std::string up = cp437::Upper(text);
+    std::string up = formats::Upper(text);
     return up.find(static_cast<char>(key));
 }
 
@@ -208,7 +210,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
                 break;
             }
         } else if (k.size() == 1) {
-            unsigned char up = static_cast<unsigned char>(cp437::Upper(k)[0]);
+            unsigned char up = static_cast<unsigned char>(formats::Upper(k)[0]);
             auto hit = std::find_if(items.begin(), items.end(),
                                     [&](const Item& it) { return Selectable(it) && it.key == up; });
             if (hit != items.end()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/help.h"
@@ -57,7 +58,7 @@ void DrawLine(int row, const std::string& text, bool cursor) {
     std::string shown = text.substr(0, kColumns);
     shown.resize(kColumns, ' ');
     kit::PrintAt(row, 1, shown, normal);
-    for (auto [start, length] : HitSpans(cp437::Upper(text), g_reader.SearchWords)) {
+    for (auto [start, length] : HitSpans(formats::Upper(text), g_reader.SearchWords)) {
         if (start >= kColumns) continue;
         kit::SetAttrBox(row, start + 1, 1, std::min(length, kColumns - start), high);
     }

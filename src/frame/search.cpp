@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/help.h"
 #include "frame/keys.h"
@@ -11,7 +12,6 @@
 #include "frame/reader.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
-#include "platform/cp437.h"
 #include "screenkit/kit.h"
 
 namespace frame {
@@ -72,7 +72,7 @@ void SearchNext() {
     WaitBox(0, 0, Msg(3));
     int hit = 1;
     for (int line = r.CurrentLine + 1; line <= r.TotalLines; ++line)
-        if (IsHit(cp437::Upper(ShownText(r.Lines[line - 1], r.Mode)), r.SearchWords)) {
+        if (IsHit(formats::Upper(ShownText(r.Lines[line - 1], r.Mode)), r.SearchWords)) {
             hit = line;
             break;
         }

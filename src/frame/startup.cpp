@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <new>
 
+#include "formats/capitals.h"
+#include "formats/colour_block.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/errors.h"
@@ -26,7 +28,7 @@ namespace frame {
 
 namespace {
 
-constexpr int kBlockSize = 53;
+using formats::kBlockSize;
 // Country codes that choose German; the search is a substring search, so 3 and 4 match too.
 constexpr const char* kGermanCountries = " 31 39 41 43 45 48 49";
 
@@ -86,7 +88,7 @@ void ReadDataFile() {
 
 std::string CommandLineFrom(const std::string& tail) {
     std::string out;
-    for (char ch : cp437::Upper(tail))
+    for (char ch : formats::Upper(tail))
         if (ch != ' ' && ch != ',' && ch != ';') out += ch;
     return out + "/";
 }
@@ -111,7 +113,9 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // The program's name, then the kit (which clears the screen).
     std::string block(reinterpret_cast<const char*>(colour_block), kBlockSize);
-    f.ProgramName = program == Program::kTintorax ? block.substr(0, 8) : "KATALOG";
+    f.ProgramName = program == Program::kTintorax
+                        ? block.substr(formats::kBlockMarker, formats::kBlockMarkerLength)
+                        : "KATALOG";
     kit::KitInit();
     kit::WindowStackInit();
 
@@ -123,8 +127,8 @@ void StartUp(Program program, int argc, char** argv, const unsigned char* colour
 
     // The colour block and its shadow settings.
     f.ColourBlock = block;
-    f.ShadowSide = static_cast<unsigned char>(block[50]);
-    f.ShadowWidth = static_cast<unsigned char>(block[51]);
+    f.ShadowSide = static_cast<unsigned char>(block[formats::kBlockShadowSide]);
+    f.ShadowWidth = static_cast<unsigned char>(block[formats::kBlockShadowWidth]);
 
     // The current directory and the program's own.
     dos::Init(argc > 0 ? argv[0] : "");

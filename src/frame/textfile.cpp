@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "frame/boxes.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
@@ -63,7 +63,7 @@ void LoadTextFile(const std::string& file_name, int mode, int max_lines, std::ve
 }
 
 std::string ExpandedText(const std::string& line, int mode) {
-    return mode == kRecords ? catalog::UnpackLine(line) : line;
+    return mode == kRecords ? formats::UnpackLine(line) : line;
 }
 
 std::string BlankMarks(std::string text) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formats/capitals.h"
 #include "frame/textfile.h"
-#include "platform/cp437.h"
 
 namespace frame {
 
@@ -120,7 +120,7 @@ int ChooseReadMode(const std::string& file_name, int mode, const std::string& co
     if (mode != -1) return mode;
     // The extension is taken from the file name itself, so a dot in a directory name does not
     // count.
-    std::string name = cp437::Upper(file_name);
+    std::string name = formats::Upper(file_name);
     std::size_t slash = name.find_last_of("\\/:");
     name = slash == std::string::npos ? name : name.substr(slash + 1);
     std::size_t dot = name.find('.');

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "formats/colour_block.h"
+
 namespace frame {
 
 const char kVersion[] = "1.0.0";
@@ -26,8 +28,8 @@ std::string CommandName(Program program, const volatile unsigned char* colour_bl
     if (program == Program::kRigon) return "rigon";
     if (program == Program::kTallimax) return "tallimax";
     std::string name;
-    for (int i = 0; i < 8 && colour_block; ++i) {
-        char c = static_cast<char>(colour_block[i]);
+    for (int i = 0; i < formats::kBlockMarkerLength && colour_block; ++i) {
+        char c = static_cast<char>(colour_block[formats::kBlockMarker + i]);
         name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
     }
     return name;

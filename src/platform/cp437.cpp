@@ -47,10 +47,4 @@ std::string FromUtf8(std::string_view s, bool* ok) {
     return out;
 }
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = static_cast<char>(Capital(static_cast<unsigned char>(ch)));
-    return out;
-}
-
 }  // namespace cp437

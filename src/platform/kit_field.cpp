@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
@@ -37,12 +38,12 @@ int Admit(char picture, unsigned char c) {
         case 'l':
             return printable ? c : -1;
         case 'L':
-            return printable ? cp437::Capital(c) : -1;
+            return printable ? formats::Capital(c) : -1;
         case '#':
         case '@':
             return (c >= '0' && c <= '9') || c == ' ' ? c : -1;
         case '?': {
-            unsigned char u = cp437::Capital(c);
+            unsigned char u = formats::Capital(c);
             return u == 'J' || u == 'N' || u == 'Y' || u == ' ' ? u : -1;
         }
         default:

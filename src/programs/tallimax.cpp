@@ -1,11 +1,12 @@
 // Entry of tallimax: the frame's start-up, then the program's own main code; the frame's exit
 // status becomes the process's.
 #include "filter/tallimax_main.h"
+#include "formats/colour_block.h"
 #include "frame/startup.h"
 #include "frame/usage.h"
 
 namespace programs {
-extern const volatile unsigned char kColourBlock[53];
+extern const volatile unsigned char kColourBlock[formats::kBlockSize];
 }
 
 int main(int argc, char** argv) {

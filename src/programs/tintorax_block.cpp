@@ -3,12 +3,13 @@
 // volatile pointer, so the compiler can neither fold the values into code nor drop the array.
 // The marker's letters appear nowhere else in the program: texts that need them copy them from
 // here at run time.
+#include "formats/colour_block.h"
 #include "programs/colour_block.h"
 
 namespace programs {
 
-extern const volatile unsigned char kColourBlock[53];
-__attribute__((used)) const volatile unsigned char kColourBlock[53] = {
+extern const volatile unsigned char kColourBlock[formats::kBlockSize];
+__attribute__((used)) const volatile unsigned char kColourBlock[formats::kBlockSize] = {
     DELIVERED_COLOUR_SETS,
     4, 1, 8,  // shadow side, width, attribute
 };

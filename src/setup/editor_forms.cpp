@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/inputmask.h"
 #include "frame/messages.h"
@@ -36,7 +37,7 @@ void OpenForm(const std::string& box_text, const std::string& heading, int heigh
     boxes.BoxText = box_text;
     frame::OpenBox(0, 0, height, width, kFormColour, 4);
     const int inner = width - 2;
-    std::string h = cp437::Upper(frame::TrimBoth(heading)).substr(0, inner);
+    std::string h = formats::Upper(frame::TrimBoth(heading)).substr(0, inner);
     h = std::string((inner - static_cast<int>(h.size())) / 2, ' ') + h;
     frame::PrintHotkeyText(0, h, frame::ColourFor(0x1F, 0x70), frame::ColourFor(0x1F, 0x70));
     boxes.BoxText = help;

@@ -5,6 +5,7 @@
 // load that took all of it and after its backup was written.
 #include <string_view>
 
+#include "formats/capitals.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/errors.h"
@@ -130,21 +131,21 @@ void BackupMenuFile() {
 }
 
 std::string TestMenuLine(std::string& line, std::string& file_reference) {
-    std::string ext = cp437::Upper(Columns(line, 12, 4));
+    std::string ext = formats::Upper(Columns(line, 12, 4));
     if (!IsOneOf(ext, {".KAT", ".EXE", ".COM", ".PCX"})) ext = ".KAT";
     WriteColumns(line, 12, ext);
     if (ext != ".KAT") {
         WriteColumns(line, 16, ",N");
         WriteColumns(line, 18, ",N");
     }
-    std::string flag1 = cp437::Upper(Columns(line, 17, 1));
+    std::string flag1 = formats::Upper(Columns(line, 17, 1));
     if (flag1 != "J") flag1 = "N";
     WriteColumns(line, 16, "," + flag1);
-    std::string flag2 = cp437::Upper(Columns(line, 19, 1));
+    std::string flag2 = formats::Upper(Columns(line, 19, 1));
     if (flag2 != "N") flag2 = "J";
     WriteColumns(line, 18, "," + flag2);
 
-    std::string name = cp437::Upper(Columns(line, 4, 8));
+    std::string name = formats::Upper(Columns(line, 4, 8));
     const char key = Columns(line, 21, 1)[0];
     std::string text = line.size() > 22 ? line.substr(22) : std::string();
     if (IsSeparatorKey(key)) {

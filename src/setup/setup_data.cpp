@@ -3,6 +3,7 @@
 // shows one error box (62) and keeps the values read so far.
 #include <functional>
 
+#include "formats/capitals.h"
 #include "frame/catalog_use.h"
 #include "frame/leave.h"
 #include "frame/state.h"
@@ -71,7 +72,7 @@ void LoadSetupData() {
 
 std::string SetupDataText() {
     SetupState copy = S();
-    for (auto& d : copy.DiskColours) d = cp437::Upper(d);
+    for (auto& d : copy.DiskColours) d = formats::Upper(d);
     std::string out;
     ForEachValue(copy, [&](std::string& v) { out += v + "\r\n"; });
     return out + "***ENDE***\r\n";

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "catalog/convert.h"
+#include "formats/catalog_text_coder.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/file_ref.h"
 #include "platform/dos/init.h"
@@ -67,7 +68,7 @@ TEST_F(CodingAheadTest, EveryFileAsCodedAloneInItsOrder) {
         for (catalog::CodingJob& job : Jobs(n, c.threads > 0)) ahead.Add(std::move(job));
         for (int i = 0; i < n; ++i) {
             std::string expected;
-            const long records = catalog::CatalogFromText(Description(i), c.scrambled, expected);
+            const long records = formats::CatalogFromText(Description(i), c.scrambled, expected);
             catalog::CodedFile& got = ahead.Take(static_cast<std::size_t>(i));
             ASSERT_EQ(got.read_error, 0);
             EXPECT_EQ(got.records, records) << "file " << i << ", threads " << c.threads;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "frame/errors.h"
 #include "frame/keys.h"
 #include "frame/state.h"
@@ -98,14 +98,14 @@ TEST_F(Conversion, ScrambledRecordsReadBackThroughTheSubstitution) {
     Description("EXAMPLES", FixtureBytes("examples.txt"));
     Run(1, "*", 1);
     std::string bytes = Read("C:\\KAT\\EXAMPLES.KAT");
-    EXPECT_EQ(bytes, std::string("\x05") + catalog::CatalogSubstitution("A") + "\xff" +
-                         catalog::CatalogSubstitution("AA") + "\xff" + "\x02" +
-                         catalog::CatalogSubstitution("(=") + "\xff" + "\x10" +
-                         catalog::CatalogSubstitution(" x") + "\xff" + catalog::CatalogSubstitution("ab") +
+    EXPECT_EQ(bytes, std::string("\x05") + formats::CatalogSubstitution("A") + "\xff" +
+                         formats::CatalogSubstitution("AA") + "\xff" + "\x02" +
+                         formats::CatalogSubstitution("(=") + "\xff" + "\x10" +
+                         formats::CatalogSubstitution(" x") + "\xff" + formats::CatalogSubstitution("ab") +
                          "\xff\xff");
     std::vector<std::string> lines = {"AAAAA", "AA", std::string(40, '='), std::string(16, ' ') + "x",
                                       "ab",    ""};
-    EXPECT_EQ(catalog::CatalogLines(bytes, true), lines);
+    EXPECT_EQ(formats::CatalogLines(bytes, true), lines);
 }
 
 TEST_F(Conversion, ModeOneTestsTheArchiveAttributeModeTwoConvertsAll) {
@@ -135,7 +135,7 @@ TEST_F(Conversion, CutsAfter5000LinesAndTabulates) {
     Description("LONG", text);
     Description("EMPTY", "");
     Run(1);
-    std::vector<std::string> records = catalog::CatalogLines(Read("C:\\KAT\\LONG.KAT"), false);
+    std::vector<std::string> records = formats::CatalogLines(Read("C:\\KAT\\LONG.KAT"), false);
     ASSERT_EQ(records.size(), 5000u);
     EXPECT_EQ(records.back(), "Zeile 5000");
     EXPECT_EQ(Read("C:\\KAT\\EMPTY.KAT"), "");
@@ -169,7 +169,7 @@ TEST_F(Conversion, LongFileCodesAsItsFirst5000Lines) {
     Description("FIRST", first);
     Run(1);
     const std::string kat = Read("C:\\KAT\\LONG.KAT");
-    EXPECT_EQ(catalog::CatalogLines(kat, false).size(), 5000u);
+    EXPECT_EQ(formats::CatalogLines(kat, false).size(), 5000u);
     EXPECT_EQ(kat, Read("C:\\KAT\\FIRST.KAT"));
     const std::vector<std::string> lines = TableLines();
     ASSERT_EQ(lines.size(), 4u);
@@ -349,27 +349,3 @@ TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {
 }
 
 }  // namespace
-
-// Every way of substituting the processor can run maps each byte as the table does, at every
-// start and length (the vector paths' tails go through the pair table, odd ones byte-wise).
-TEST(Substitution, EveryPathMatchesTheTableAtAllOffsetsAndLengths) {
-    std::string all;
-    for (int round = 0; round < 3; ++round)
-        for (int b = 0; b < 256; ++b) all += static_cast<char>((b * 37 + round * 101) & 0xFF);
-    std::string expected = all;
-    for (char& c : expected)
-        c = static_cast<char>(catalog::detail::kSubstitution[static_cast<unsigned char>(c)]);
-    ASSERT_GE(catalog::detail::SubstitutionPaths(), 1);
-    for (int path = 0; path < catalog::detail::SubstitutionPaths(); ++path) {
-        for (std::size_t start : {0u, 1u, 7u, 31u, 33u}) {
-            for (std::size_t n = 0; start + n <= all.size(); n += (n < 140 ? 1 : 61)) {
-                std::string s = all;
-                catalog::detail::SubstituteWith(path, s.data() + start, n);
-                ASSERT_EQ(s.substr(start, n), expected.substr(start, n))
-                    << "path " << path << " start " << start << " n " << n;
-                ASSERT_EQ(s.substr(0, start), all.substr(0, start));
-                ASSERT_EQ(s.substr(start + n), all.substr(start + n));
-            }
-        }
-    }
-}

@@ -9,6 +9,7 @@
 #include "colours/install.h"
 #include "colours/tintorax_main.h"
 #include "colours_fixture.h"
+#include "formats/capitals.h"
 #include "frame/keys.h"
 #include "frame/popup.h"
 #include "platform/cp437.h"
@@ -304,7 +305,7 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     const std::string script(std::istreambuf_iterator<char>(sh), {});
     std::string copied;  // the copy of the program, as the copy named it
     for (const auto& e : std::filesystem::directory_iterator(dir / "hd" / "NEU"))
-        if (cp437::Upper(e.path().filename().string()) == "TINTORAX") copied = e.path().string();
+        if (formats::Upper(e.path().filename().string()) == "TINTORAX") copied = e.path().string();
     ASSERT_FALSE(copied.empty());
     // The copy of the program can be run (the script starts it); the data file gains nothing.
     using std::filesystem::perms;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalog/coding.h"
 #include "catalog/testing/clock.h"
+#include "formats/catalog_record.h"
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
@@ -20,7 +20,7 @@
 #include "support/frame_env.h"
 
 namespace fs = std::filesystem;
-using catalog::CatalogSubstitution;
+using formats::CatalogSubstitution;
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(HandOver, EveryFieldInOrder) {
     for (auto v : {B({2, 50}), B({3, 0}), B({0, 0}), B({0, 0}), B({0, 0})}) EXPECT_EQ(f.Next(), v);
     std::string block = "1Willkommen" + std::string(62, ' ') + "|";
     for (int n = 38; n <= 46; ++n) block += "1" + std::string(72, ' ') + "|";
-    EXPECT_EQ(catalog::UnpackLine(f.Next()), block);
+    EXPECT_EQ(formats::UnpackLine(f.Next()), block);
     for (int v : {30, 31, 1}) EXPECT_EQ(f.Next(), B({v}));
     EXPECT_EQ(f.Next(), " 26");
     const auto& t = frame::Tables();

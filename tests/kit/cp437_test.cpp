@@ -22,17 +22,6 @@ TEST(Cp437, ControlCodesShowTheirGlyphs) {
                                        "ck"));
 }
 
-// One capital rule for everything put in capitals: ASCII and the small letters that have a
-// capital in the code page; sharp s and the accented letters without one stay.
-TEST(Cp437, CapitalsOfTheCodePage) {
-    EXPECT_EQ(cp437::Upper("würfel äöü éåæñç az ß âêíÿ 1|"_cp), "WÜRFEL ÄÖÜ ÉÅÆÑÇ AZ ß âêíÿ 1|"_cp);
-    EXPECT_EQ(cp437::Upper("WÜRFEL"_cp), "WÜRFEL"_cp);
-    for (int b = 0; b < 256; ++b) {
-        const auto c = static_cast<unsigned char>(b);
-        EXPECT_EQ(cp437::Capital(cp437::Capital(c)), cp437::Capital(c)) << b;
-    }
-}
-
 TEST(Cp437, CharactersOutsideBecomeQuestionMarks) {
     bool ok = true;
     EXPECT_EQ(cp437::FromUtf8("a€b", &ok), "a?b");

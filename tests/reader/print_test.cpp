@@ -1,7 +1,7 @@
 // Printing a line list to a file printer: the question, 80-column lines, form feeds on single
 // sheets and at the end, the hand-fed sheet box, out of paper with a retry of the same line,
 // other printer errors through the error box, and /D.
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "frame/keys.h"
 #include "platform/cp437.h"
 #include "platform/dos/printer.h"
@@ -65,7 +65,7 @@ TEST_F(PrintLines, LinesCutOrPaddedToEightyColumns) {
 
 TEST_F(PrintLines, RecordsAreExpandedWithMarksAsBlanks) {
     std::string record = "⌐Kopf¬|"_cp + std::string(10, '-');
-    catalog::PackLine(record);
+    formats::PackLine(record);
     con_->Keys("j");
     frame::PrintLines({record}, 1, 1, false, frame::kRecords);
     EXPECT_EQ(Read("LPT1.PRN"), Padded(" Kopf  " + std::string(10, '-')));

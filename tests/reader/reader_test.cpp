@@ -1,7 +1,7 @@
 // The text-file reader on the headless console: the page and its colours, every paging key,
 // Tab to headings, mouse clicks and the wheel, catalog records, and a file that is missing.
 // The Return hook takes a snapshot of the position, so each case ends with Return and Escape.
-#include "catalog/coding.h"
+#include "formats/catalog_record.h"
 #include "frame/keys.h"
 #include "platform/cp437.h"
 #include "reader/reader_fixture.h"
@@ -182,8 +182,8 @@ TEST_F(ReadTextFile, KeyBarButtons) {
 TEST_F(ReadTextFile, CatalogRecordsExpandedWithMarksAsBlanks) {
     std::string line1 = "Disk 0001 " + std::string(20, '=') + " ⌐Spiele¬ | Ende"_cp;
     std::string line2 = "zweite Zeile";
-    catalog::PackLine(line1);
-    catalog::PackLine(line2);
+    formats::PackLine(line1);
+    formats::PackLine(line2);
     Write("DISK0001.KAT", line1 + "\xff" + line2 + "\xff");
     con_->Key(key::kEsc);
     frame::ReadTextFile(Path("DISK0001.KAT"), "KATALOG");

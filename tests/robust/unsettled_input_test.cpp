@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <random>
 
-#include "catalog/coding.h"
-#include "catalog/convert.h"
 #include "catalog/listing.h"
 #include "colours/editor.h"
 #include "colours/load_save.h"
 #include "filter/dir_listing.h"
+#include "formats/catalog_record.h"
+#include "formats/catalog_text_coder.h"
 #include "frame/keys.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/printer.h"
@@ -81,11 +81,11 @@ TEST_F(Unsettled, DescriptionFileOfRandomBytesConvertsToCleanRecords) {
     const std::string text = noise + "\r\n" + std::string(100000, '-') + "\r\n";
     const std::vector<std::string> coded = support::LineByLineCatalog(text);
     std::string bytes;
-    ASSERT_EQ(catalog::CatalogFromText(text, true, bytes), static_cast<long>(coded.size()));
-    const auto lines = catalog::CatalogLines(bytes, true);
+    ASSERT_EQ(formats::CatalogFromText(text, true, bytes), static_cast<long>(coded.size()));
+    const auto lines = formats::CatalogLines(bytes, true);
     ASSERT_EQ(lines.size(), coded.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], catalog::UnpackLine(coded[i]));
+        EXPECT_EQ(lines[i], formats::UnpackLine(coded[i]));
         for (char ch : lines[i]) EXPECT_GE(static_cast<unsigned char>(ch), 32);
     }
     EXPECT_EQ(lines.back(), std::string(100000, '-'));

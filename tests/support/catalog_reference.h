@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/coding.h"
-#include "catalog/convert.h"
+#include "formats/catalog_record.h"
+#include "formats/catalog_text_coder.h"
 
 namespace support {
 
@@ -16,11 +16,11 @@ inline std::vector<std::string> LineByLineCatalog(const std::string& text) {
     std::vector<std::string> coded;
     const std::string data = text.substr(0, text.find('\x1a'));
     std::size_t pos = 0;
-    while (pos < data.size() && static_cast<int>(coded.size()) < catalog::kMaxDescriptionLines) {
+    while (pos < data.size() && static_cast<int>(coded.size()) < formats::kMaxDescriptionLines) {
         std::size_t end = data.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = data.size();
-        std::string line = catalog::CleanLine(data.substr(pos, end - pos));
-        catalog::PackLine(line);
+        std::string line = formats::CleanLine(data.substr(pos, end - pos));
+        formats::PackLine(line);
         coded.push_back(line);
         pos = end + 1;
         if (end < data.size() && data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;

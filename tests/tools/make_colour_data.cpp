@@ -9,13 +9,14 @@
 
 #include "colours/data_file.h"
 #include "colours/editor.h"
+#include "formats/colour_block.h"
 #include "platform/cp437.h"
 #include "programs/colour_block.h"
 
 namespace {
 
 // The colour editor's delivered block.
-const unsigned char kDefaultBlock[53] = {DELIVERED_COLOUR_SETS, 4, 1, 8};
+const unsigned char kDefaultBlock[formats::kBlockSize] = {DELIVERED_COLOUR_SETS, 4, 1, 8};
 
 std::string Pieces(const std::vector<std::string>& lines) {
     std::string out;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/directory.h"
@@ -143,7 +144,7 @@ int Label(const Args& a, std::string& out) {
         out += std::string(" Volume in drive ") + l + (cur.empty() ? " has no label" : " is " + cur) + kEol;
         return 0;
     }
-    text = cp437::Upper(text);
+    text = formats::Upper(text);
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 ||
             std::string("*?/\\|.,;:+=[]<>\"").find(c) != std::string::npos) {

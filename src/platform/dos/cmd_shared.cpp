@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/errors.h"
@@ -64,7 +65,7 @@ Args SplitArgs(const std::vector<std::string>& words, std::size_t from) {
         while (s != std::string::npos) {
             std::size_t e = w.find('/', s + 1);
             std::string sw =
-                cp437::Upper(w.substr(s + 1, e == std::string::npos ? std::string::npos : e - s - 1));
+                formats::Upper(w.substr(s + 1, e == std::string::npos ? std::string::npos : e - s - 1));
             if (!sw.empty()) a.switches.push_back(sw);
             s = e;
         }
@@ -74,7 +75,7 @@ Args SplitArgs(const std::vector<std::string>& words, std::size_t from) {
 
 std::string AbsoluteDos(const std::string& dos_path) {
     std::string host;
-    if (Resolve(dos_path.empty() ? "." : dos_path, host, true) != 0) return cp437::Upper(dos_path);
+    if (Resolve(dos_path.empty() ? "." : dos_path, host, true) != 0) return formats::Upper(dos_path);
     std::string d = DosPathFromHost(host);
     return d.empty() ? dos_path : d;
 }
@@ -95,7 +96,7 @@ std::string ApplyTemplate(const std::string& tmpl, const std::string& name) {
         }
         return r.substr(0, width);
     };
-    std::string t = cp437::Upper(tmpl);
+    std::string t = formats::Upper(tmpl);
     std::size_t td = t.rfind('.');
     std::size_t sd = name.find('.');
     std::string tn = t.substr(0, td), te = td == std::string::npos ? "" : t.substr(td + 1);
@@ -136,7 +137,7 @@ int Sources(const std::string& src, std::vector<Source>& out) {
     if (::stat(host.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return Number(DosError::FileNotFound);
     std::string shown, name;
     SplitDosPath(src, shown, name);
-    out.push_back({host, cp437::Upper(name)});
+    out.push_back({host, formats::Upper(name)});
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Command-line splitting for the command processor stand-in.
 #include "platform/dos/command_line.h"
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/commands.h"
 
@@ -69,7 +70,7 @@ std::string Quoted(const std::string& dos_path) {
 }
 
 bool IsNulDevice(const std::string& name) {
-    std::string u = cp437::Upper(name);
+    std::string u = formats::Upper(name);
     return u == "NUL" || u == "NUL:" || u == "\\DEV\\NUL";
 }
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/command_line.h"
@@ -34,7 +35,7 @@ namespace {
 // into the text screen; with the terminal handed over it goes to stdout. False when the output
 // could not be written to its file or printer (the error went to the sink).
 bool Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
-    if ((cl.out.empty() || cp437::Upper(cl.out) == "CON") && !interactive && kit::State().initialised) {
+    if ((cl.out.empty() || formats::Upper(cl.out) == "CON") && !interactive && kit::State().initialised) {
         std::size_t pos = 0;
         while (pos < out.size()) {
             std::size_t e = out.find('\n', pos);
@@ -48,13 +49,13 @@ bool Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
         }
         return true;
     }
-    if (cl.out.empty() || cp437::Upper(cl.out) == "CON") {
+    if (cl.out.empty() || formats::Upper(cl.out) == "CON") {
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);
         return true;
     }
     if (IsNulDevice(cl.out)) return true;
-    std::string u = cp437::Upper(cl.out);
+    std::string u = formats::Upper(cl.out);
     if (u == "PRN" || u == "LPT1" || u == "LPT2" || u == "LPT3" || u == "LPT1:" || u == "LPT2:" ||
         u == "LPT3:") {
         int port = u == "PRN" ? 1 : u[3] - '0';
@@ -78,7 +79,7 @@ const BuiltinName kBuiltins[] = {
 };
 
 Builtin FindBuiltin(const std::string& word, std::string& rest) {
-    std::string u = cp437::Upper(word);
+    std::string u = formats::Upper(word);
     std::size_t cut = u.find_first_of("\\/.");
     std::string head = u.substr(0, cut);
     for (const auto& b : kBuiltins)
@@ -110,7 +111,7 @@ int Execute(const std::string& line, bool interactive) {
         if (!ok) Deliver(cl, std::string(" Invalid drive") + kEol, interactive);
         return ok ? 0 : 1;
     }
-    std::string u = cp437::Upper(first);
+    std::string u = formats::Upper(first);
     if (u == "ECHO" || u.rfind("ECHO.", 0) == 0) {
         std::string text;
         for (std::size_t i = 1; i < cl.words.size(); ++i) text += (i > 1 ? " " : "") + cl.words[i];

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
@@ -16,7 +17,7 @@ namespace {
 // DOS name of one host component: its 8.3 form, else its upper-case spelling.
 std::string DosComponent(const std::string& host_name) {
     std::string s = ShortName(host_name);
-    return s.empty() ? cp437::Upper(host_name) : s;
+    return s.empty() ? formats::Upper(host_name) : s;
 }
 
 // "C:\..." on the mounted drive for a host path below mount_dir; "" when it lies outside.

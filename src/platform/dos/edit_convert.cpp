@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/commands.h"
@@ -78,7 +79,7 @@ bool LocaleIsUtf8() {
         value = nullptr;
     }
     if (!value) return false;
-    std::string v = cp437::Upper(value);
+    std::string v = formats::Upper(value);
     return v.find("UTF-8") != std::string::npos || v.find("UTF8") != std::string::npos;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/drive_kind.h"
@@ -164,7 +165,7 @@ int Locate(const std::string& dos_path, FatLoc& loc) {
                 if (cur == "..") {
                     if (!comps.empty()) comps.pop_back();
                 } else if (!cur.empty() && cur != ".") {
-                    comps.push_back(cp437::ToUtf8(cp437::Upper(cur)));
+                    comps.push_back(cp437::ToUtf8(formats::Upper(cur)));
                 }
                 cur.clear();
             } else {

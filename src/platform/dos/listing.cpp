@@ -12,6 +12,7 @@
 #include <set>
 #include <string_view>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"
@@ -48,7 +49,7 @@ bool Glob(std::string_view pat, std::string_view text) {
 // A name that has no 8.3 form against a DOS pattern: name and extension (after the last dot)
 // each against their part of the pattern, as WildMatch splits it, with '*' reaching across dots.
 bool LooseMatch(const std::string& pattern, const std::string& name) {
-    const std::string pat = cp437::Upper(pattern), upper = cp437::Upper(name);
+    const std::string pat = formats::Upper(pattern), upper = formats::Upper(name);
     const std::size_t pd = pat.rfind('.'), nd = upper.rfind('.');
     const std::string pn = pat.substr(0, pd);
     const std::string pe = pd != std::string::npos              ? pat.substr(pd + 1)

@@ -10,11 +10,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <set>
 #include <unordered_map>
 
+#include "formats/dos_names.h"
 #include "platform/cp437.h"
 #include "platform/dos/catalog_lock.h"
 #include "platform/dos/dos_error.h"
@@ -429,10 +429,9 @@ std::string ShortName(const std::string& host_name) {
     std::string ext = dot == std::string::npos ? "" : n.substr(dot + 1);
     if (base.empty() || base.size() > 8 || ext.size() > 3) return "";
     if (dot != std::string::npos && ext.empty()) return "";
-    for (char c : n) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x21 || std::strchr("\"/\\[]:|<>+=;,*?", c)) return "";
-    }
+    for (char c : n)
+        if (c != '.' && !formats::IsDosNameChar(static_cast<unsigned char>(c), formats::kStoredName))
+            return "";
     return UpperAscii(n);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "formats/capitals.h"
 #include "platform/cp437.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_program.h"
@@ -43,7 +44,7 @@ std::string Lower(std::string s) {
 }
 
 bool HasExt(const std::string& w, const char* ext) {
-    std::string u = cp437::Upper(w);
+    std::string u = formats::Upper(w);
     std::size_t n = std::strlen(ext);
     return u.size() > n && u.compare(u.size() - n, n, ext) == 0;
 }
@@ -109,7 +110,7 @@ int RunBatch(const std::string& host) {
         std::string line = bytes.substr(pos, end - pos);
         pos = end + 1;
         while (!line.empty() && (line[0] == ' ' || line[0] == '@')) line.erase(0, 1);
-        std::string u = cp437::Upper(line);
+        std::string u = formats::Upper(line);
         if (line.empty() || u.rfind("REM", 0) == 0 || u == "ECHO OFF" || u == "ECHO ON" || line[0] == ':')
             continue;
         status = Execute(line, false);
@@ -245,7 +246,7 @@ void ExecProgram(const std::string& command_line) {
     RemoveTempFiles();  // the program that takes over knows nothing of them
     CommandLine cl = ParseCommandLine(command_line);
     if (cl.words.empty()) cl.words.push_back(ShellPath());
-    std::string u = cp437::Upper(cl.words[0]);
+    std::string u = formats::Upper(cl.words[0]);
     for (const char* b : {"DIR", "COPY", "XCOPY", "LABEL", "DEL", "ERASE", "REN", "RENAME", "TYPE", "ECHO"})
         if (u == b) std::exit(Execute(command_line, false));
     RunExternal(cl, true);
@@ -253,7 +254,7 @@ void ExecProgram(const std::string& command_line) {
 
 std::string EditorCommand(const std::string& configured) {
     CommandLine cl = ParseCommandLine(configured);
-    if (cl.words.empty() || cp437::Upper(cl.words[0]) != "EDIT") return configured;
+    if (cl.words.empty() || formats::Upper(cl.words[0]) != "EDIT") return configured;
     std::string found;
     if (FindOnPath("EDIT", found) || FindOnPath("edit", found)) return configured;
     std::string editor;

@@ -81,7 +81,8 @@ std::string HostBaseName(const std::string& host);
 std::string HostJoin(const std::string& dir, const std::string& name);
 // Drive letter whose files the host path belongs to, or 0.
 char DriveOfHost(const std::string& host);
-// DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3.
+// DOS 8.3 form of a host file name ("disk0001.txt" -> "DISK0001.TXT"), "" when not 8.3 or when
+// it holds a byte that DOS refuses in a name (formats::kStoredName).
 std::string ShortName(const std::string& host_name);
 // A host file name in CP437 as it is spelled (UTF-8 converted; raw bytes when it is not UTF-8).
 std::string DosNameSpelling(const std::string& host_name);
