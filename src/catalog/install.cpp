@@ -211,7 +211,7 @@ void AskForDisk() {
         Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
         Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
     Say("");
-    frame::WaitForKey(frame::key::kReturn);
+    frame::WaitForKey(kit::key::kReturn);
     // On a disk set the stand-in now holds disk n: its own directory and its own free space.
     if (dos::IsDiskSet(DriveLetter())) dos::SetDiskInDrive(DriveLetter(), n);
 }

@@ -44,7 +44,7 @@ void CloseAllBoxes() {
 
 // Enter into the keyboard buffer: the main menu chooses its remembered item again.
 void ReopenByEnter() {
-    kit::KeyStuff(std::string("\r\x1c", 2));
+    kit::KeyStuff(kit::key::Pair(kit::key::kReturn));
 }
 
 int OpenSubMenu(const std::string& items, int& selection) {

@@ -1,8 +1,8 @@
 // The run-time error box: head and number, the explanation in the current language, the
 // fallback, the width rule, and the silent armed trap.
 #include "frame/errors.h"
-#include "frame/keys.h"
 #include "frame_fixture.h"
+#include "screenkit/keys.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(FrameTest, ErrorBoxShowsNumberAndExplanation) {
         int bells = con->bells();
         frame::F().Language = c.language;
         frame::F().ErrorText = c.error_text;
-        con->Key(frame::key::kEsc);
+        con->Key(kit::key::kEsc);
         frame::RaiseError(c.number);
         EXPECT_EQ(frame::F().ErrorTrap, c.number);
         EXPECT_EQ(con->bells(), bells + 1);
@@ -90,7 +90,7 @@ TEST_F(FrameTest, ColourEditorNeverShowsTheBox) {
 TEST_F(FrameTest, ErrorBoxLeavesTheCallersNextBoxAlone) {
     frame::Boxes().BoxText = "O0|0mine|";
     frame::Boxes().BoxButtons = "2";
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     frame::RaiseError(57);
     EXPECT_EQ(frame::Boxes().BoxText, "O0|0mine|");
     EXPECT_EQ(frame::Boxes().BoxButtons, "2");

@@ -2,14 +2,14 @@
 // Tab to headings, mouse clicks and the wheel, catalog records, and a file that is missing.
 // The Return hook takes a snapshot of the position, so each case ends with Return and Escape.
 #include "catalog/coding.h"
-#include "frame/keys.h"
 #include "platform/cp437.h"
 #include "reader/reader_fixture.h"
+#include "screenkit/keys.h"
 
 namespace readertest {
 namespace {
 
-namespace key = frame::key;
+namespace key = kit::key;
 
 struct Snapshot {
     int current, top, cursor_row;
