@@ -27,7 +27,7 @@ bool Pull(int top, int left, int level, const std::string& items, int& selection
     frame::Menu().MenuItems = items;
     frame::Menu().MenuExtraKeys = bar_keys ? kit::key::kLeft + kit::key::kRight : "";
     frame::PopupMenu(top, left, level, selection);
-    return frame::Menu().MenuResult != 27;
+    return frame::Menu().MenuResult != kit::key::ascii::kEsc;
 }
 
 // Closes the open menu boxes and shows the changed colours.

@@ -262,7 +262,7 @@ bool InputLine(int top, int left, const std::string& field_template, std::string
     std::string keycode;
     int attr = ColourFor(0x1B, 0x70);
     InputFields(1, current, rows, cols, pictures, texts, keycode, attr, attr);
-    bool escaped = kit::GetLastKey() == kit::key::kEsc.front();
+    bool escaped = kit::GetLastKey() == kit::key::ascii::kEsc;
     text = escaped ? old : texts[1];
     CloseBox();
     return !escaped;

@@ -78,7 +78,7 @@ int RunMask(const std::string& status) {
     line.resize(80, ' ');
     kit::PrintAt(bottom, 1, line, ColourFor(12, 0x07));
 
-    int result = 27;
+    int result = kit::key::ascii::kEsc;
     for (;;) {
         kit::FieldInputExitKeys(kit::key::kF1 + kit::key::kShiftF1);
         std::string keycode;

@@ -150,7 +150,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
     m.MenuItems.clear();
     m.MenuExtraKeys.clear();
     if (items.empty()) {
-        m.MenuResult = 27;
+        m.MenuResult = kit::key::ascii::kEsc;
         m.MenuText.clear();
         m.SubMenuTop = top;
         m.SubMenuLeft = left;
@@ -247,7 +247,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
     m.MenuText = kit::ScreenReadText(b.top + selection, b.left + 2, width);
 
     if (ending == kit::key::kEsc) {
-        m.MenuResult = 27;
+        m.MenuResult = kit::key::ascii::kEsc;
         m.SubMenuTop = b.top;
         m.SubMenuLeft = b.left;
         selection = start_selection;

@@ -68,7 +68,7 @@ void DrawFrame(const std::string& title, int base_fields) {
     kit::PrintAt(1, 1, "\n", ColourFor(0xF1, 0x70));
     PrintHotkeyText(rows, Msg(8), 0x78, 0x7F);
     RegisterButtons(rows);
-    kit::MouseFieldAdd(1, 1, 1, 1, 27, 0);
+    kit::MouseFieldAdd(1, 1, 1, 1, kit::key::ascii::kEsc, 0);
     kit::MouseFieldAdd(2, 1, rows - 1, 80, 0, kTextRowClickScan);
     kit::MouseRange(1, 1, rows, 80);
     kit::ShowCursor(false);

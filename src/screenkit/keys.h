@@ -7,6 +7,12 @@
 
 namespace kit::key {
 
+// Codes of the named ordinary keys, as GetLastKey and the menus report them; the keys below are
+// made from them.
+namespace ascii {
+inline constexpr char kBackspace = 8, kTab = 9, kReturn = 13, kEsc = 27;
+}  // namespace ascii
+
 // Scan codes of the named extended keys; the keys below are made from them.
 namespace scan {
 inline constexpr int kShiftTab = 15;
@@ -31,10 +37,10 @@ inline std::string Pair(const std::string& key) {
     return key.size() == 1 ? key + '\0' : key;
 }
 
-inline const std::string kEsc = "\x1b";
-inline const std::string kReturn = "\r";
-inline const std::string kTab = "\t";
-inline const std::string kBackspace = "\b";
+inline const std::string kEsc(1, ascii::kEsc);
+inline const std::string kReturn(1, ascii::kReturn);
+inline const std::string kTab(1, ascii::kTab);
+inline const std::string kBackspace(1, ascii::kBackspace);
 inline const std::string kCtrlBreak = std::string(2, '\0');
 
 inline const std::string kF1 = Ext(scan::kF1), kF2 = Ext(scan::kF2), kF3 = Ext(scan::kF3);
