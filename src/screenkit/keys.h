@@ -1,6 +1,7 @@
 // The names of the keys, for the kit, the frame and the programs alike. A key is kept in DOS
 // form: an ordinary key is its character, an extended key CHR$(0) + its scan code, Ctrl-Break
-// CHR$(0) + CHR$(0). Each key the code names is named here and nowhere else.
+// CHR$(0) + CHR$(0). Every keyboard key the code names is named here and nowhere else; the
+// keys that a screen gives its own mouse fields are named where that screen registers them.
 #pragma once
 
 #include <string>
