@@ -255,7 +255,7 @@ void RunConversion(int mode, const std::string& mask, int scramble_flag, bool un
         frame::F().ExitStatus = unattended_status_before;
     frame::PrintBoxLine(12, 2, kDoneColour, T(kDoneText));
     // Unattended, the end of input (Ctrl-Break from a console without keys) ends the wait too.
-    frame::WaitForKey(unattended ? frame::key::kReturn + frame::key::kCtrlBreak : frame::key::kReturn);
+    frame::WaitForKey(unattended ? kit::key::kReturn + kit::key::kCtrlBreak : kit::key::kReturn);
     frame::CloseBox();
 }
 

@@ -210,7 +210,7 @@ void AskForDisk() {
         frame::Text(". Diskette ins Laufwerk (", " into drive (") + Drive() +
         frame::Text(") einlegen !!! (RETURN=START)", ") !!! (RETURN=START)"));
     Say("");
-    frame::WaitForKey(frame::key::kReturn);
+    frame::WaitForKey(kit::key::kReturn);
     // On a disk set the stand-in now holds disk n: its own directory and its own free space.
     if (dos::IsDiskSet(DriveLetter())) dos::SetDiskInDrive(DriveLetter(), n);
 }

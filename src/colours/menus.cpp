@@ -11,7 +11,6 @@
 #include "colours/preview.h"
 #include "formats/colour_block.h"
 #include "frame/boxes.h"
-#include "frame/keys.h"
 #include "frame/popup.h"
 #include "frame/reader.h"
 #include "frame/state.h"
@@ -27,9 +26,9 @@ constexpr int kTop = 2;
 // Opens a pull-down or sub-menu; false after Escape (the box is closed then).
 bool Pull(int top, int left, int level, const std::string& items, int& selection, bool bar_keys) {
     frame::Menu().MenuItems = items;
-    frame::Menu().MenuExtraKeys = bar_keys ? frame::key::kLeft + frame::key::kRight : "";
+    frame::Menu().MenuExtraKeys = bar_keys ? kit::key::kLeft + kit::key::kRight : "";
     frame::PopupMenu(top, left, level, selection);
-    return frame::Menu().MenuResult != 27;
+    return frame::Menu().MenuResult != kit::key::ascii::kEsc;
 }
 
 // Closes the open menu boxes and shows the changed colours.

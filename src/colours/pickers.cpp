@@ -46,7 +46,7 @@ bool FrameStylePicker(int offset) {
                      frame::ColourFor(Set3(formats::kHotkeyColour), 0x0F));
         kit::MouseFieldAdd(row, col, row + 3, col + 8, '0' + style, 0);
     }
-    frame::WaitForKey("0123456789" + frame::key::kEsc);
+    frame::WaitForKey("0123456789" + kit::key::kEsc);
     kit::MouseFieldSetCount(fields_before);
     const std::string k = frame::F().LastKey;
     bool stored = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
@@ -75,16 +75,16 @@ bool ColourPicker(int offset, int near_top, int near_left) {
         }
     const int fields_before = kit::MouseFieldCount();
     kit::MouseFieldAdd(grid_top, grid_left, grid_top + 15, grid_left + 39, 0, kGridScan);
-    frame::WaitForKey(frame::key::kReturn + frame::key::kEsc + frame::key::Ext(kGridScan));
+    frame::WaitForKey(kit::key::kReturn + kit::key::kEsc + kit::key::Ext(kGridScan));
     kit::MouseFieldSetCount(fields_before);
     const std::string k = f.LastKey;
     int value = -1;
-    if (k == frame::key::Ext(kGridScan)) {
+    if (k == kit::key::Ext(kGridScan)) {
         int row = 0, col = 0;
         kit::MouseTextPos(row, col);
         int fore = row - grid_top, back = (col - grid_left) / 5;
         if (fore >= 0 && fore < 16 && back >= 0 && back < 8) value = 16 * back + fore;
-    } else if (k == frame::key::kReturn) {
+    } else if (k == kit::key::kReturn) {
         for (;;) {
             std::string text;
             frame::Boxes().BoxTitle =

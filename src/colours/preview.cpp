@@ -103,7 +103,7 @@ void DrawPreview() {
     for (int level = 1; level <= 4; ++level) {
         frame::Menu().MenuItems = " Textfarbe|HHotkeyfarbe| Balkenfarbe|@Sperrfarbe|";
         frame::Menu().MenuExtraKeys.clear();
-        kit::KeyStuff(std::string("\r\x1c", 2));
+        kit::KeyStuff(kit::key::Pair(kit::key::kReturn));
         int selection = 3;
         frame::PopupMenu(row + 1, 7 + 18 * (level - 1), level, selection);
         auto& b = frame::Boxes();

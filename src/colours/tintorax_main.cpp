@@ -46,7 +46,7 @@ void QueueManual(const std::vector<BarItem>& items) {
     if (items.size() < 4) return;
     const std::string& info = Ed().InfoMenu;
     char manual = info.empty() ? 'A' : info[0];
-    kit::KeyStuff(std::string(1, items[3].hotkey) + '\0' + manual + '\0');
+    kit::KeyStuff(kit::key::Pair(std::string(1, items[3].hotkey)) + kit::key::Pair(std::string(1, manual)));
 }
 
 void ApplyStartLines() {
@@ -105,13 +105,13 @@ void RunMainBar() {
         DrawMainBar(items, column);
         frame::WaitForKey("");
         const std::string key = frame::F().LastKey;
-        bool choose = key == frame::key::kReturn, down = key == frame::key::kDown;
-        if (key == frame::key::kLeft || key == frame::key::kRight) {
-            int step = key == frame::key::kLeft ? -1 : 1;
+        bool choose = key == kit::key::kReturn, down = key == kit::key::kDown;
+        if (key == kit::key::kLeft || key == kit::key::kRight) {
+            int step = key == kit::key::kLeft ? -1 : 1;
             menu.MenuBarColumn = (column - 1 + step + count) % count + 1;
             continue;
         }
-        if (key == frame::key::kF1) {
+        if (key == kit::key::kF1) {
             QueueManual(items);
             continue;
         }
@@ -152,7 +152,7 @@ void RunMainBar() {
                 break;
         }
         if (again) {
-            kit::KeyPush(frame::key::kReturn);  // the same pull-down opens again
+            kit::KeyPush(kit::key::kReturn);  // the same pull-down opens again
         } else if (menu.MenuBarColumn != column) {
             // Left or Right moved to the neighbour; only a neighbour with a pull-down opens.
             const BarItem& next = items[menu.MenuBarColumn - 1];

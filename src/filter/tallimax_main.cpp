@@ -90,7 +90,7 @@ void TallimaxMain() {
         frame::Menu().MenuItems = MainMenuItems();
         frame::PopupMenu(kMenuTop, 0, kMenuLevel, selection);
         const int result = frame::Menu().MenuResult;
-        if (result != 27) frame::CloseBox();
+        if (result != kit::key::ascii::kEsc) frame::CloseBox();
         if (!MenuAction(result)) frame::EndProgram();
     }
 }

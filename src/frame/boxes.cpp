@@ -46,11 +46,11 @@ struct ButtonCode {
 };
 
 ButtonCode ButtonsFor(const std::string& code) {
-    if (code == "1") return {"[ESC]", key::kEsc};
-    if (code == "2") return {"[RETURN]", key::kReturn};
-    if (code == "3") return {"[RETURN] [ESC]", key::kReturn + key::kEsc};
-    if (code == "4") return {"[JA] [NEIN]", "JNjn" + key::kEsc};
-    if (code == "5") return {"[YES] [NO]", "YNyn" + key::kEsc};
+    if (code == "1") return {"[ESC]", kit::key::kEsc};
+    if (code == "2") return {"[RETURN]", kit::key::kReturn};
+    if (code == "3") return {"[RETURN] [ESC]", kit::key::kReturn + kit::key::kEsc};
+    if (code == "4") return {"[JA] [NEIN]", "JNjn" + kit::key::kEsc};
+    if (code == "5") return {"[YES] [NO]", "YNyn" + kit::key::kEsc};
     return {"", ""};
 }
 
@@ -265,7 +265,7 @@ bool InputLine(int top, int left, const std::string& field_template, std::string
     std::string keycode;
     int attr = ColourFor(0x1B, 0x70);
     InputFields(1, current, rows, cols, pictures, texts, keycode, attr, attr);
-    bool escaped = kit::GetLastKey() == 27;
+    bool escaped = kit::GetLastKey() == kit::key::ascii::kEsc;
     text = escaped ? old : texts[1];
     CloseBox();
     return !escaped;

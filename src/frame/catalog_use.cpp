@@ -71,9 +71,9 @@ bool WaitForLock(const std::string& name) {
             break;
         }
         const std::string key = kit::ReadKey(kPollMs);
-        if (key == key::kEsc) break;
+        if (key == kit::key::kEsc) break;
         if (!key.empty()) QuitOnKey(key);
-        if (key == key::kCtrlBreak) kit::Sleep(kPollMs);  // Ctrl-Break switched off: no spin
+        if (key == kit::key::kCtrlBreak) kit::Sleep(kPollMs);  // Ctrl-Break switched off: no spin
     }
     CloseBox();
     return taken;

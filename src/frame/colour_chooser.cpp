@@ -52,9 +52,9 @@ bool ChooseColour(int& code) {
 
     bool chosen = false;
     for (;;) {
-        WaitForKey(key::kEsc + key::kReturn + key::Ext(kClickScan));
-        if (f.LastKey == key::kEsc) break;
-        if (f.LastKey == key::kReturn) {
+        WaitForKey(kit::key::kEsc + kit::key::kReturn + kit::key::Ext(kClickScan));
+        if (f.LastKey == kit::key::kEsc) break;
+        if (f.LastKey == kit::key::kReturn) {
             if (TypedCode(code)) {
                 chosen = true;
                 break;

@@ -10,6 +10,7 @@
 #include "frame/state.h"
 #include "frame/textfile.h"
 #include "platform/cp437.h"
+#include "screenkit/keys.h"
 
 namespace frame {
 
@@ -66,7 +67,7 @@ void ShowHelp(const std::string& help_name) {
         OpenBox(2, 4, 22, 74, 0x2F, 5);
         for (std::size_t j = 0; j < section.size(); ++j)
             PrintHotkeyText(static_cast<int>(j) + 1, " " + HelpGlyphs(section[j]), 0x2B, 0x2A);
-        WaitForKey(key::kEsc);
+        WaitForKey(kit::key::kEsc);
         CloseBox();
     }
     Loader() = saved;

@@ -79,19 +79,19 @@ int RunMask(const std::string& status) {
     line.resize(80, ' ');
     kit::PrintAt(bottom, 1, line, ColourFor(12, 0x07));
 
-    int result = 27;
+    int result = kit::key::ascii::kEsc;
     for (;;) {
-        kit::FieldInputExitKeys(key::kF1 + key::kShiftF1);
+        kit::FieldInputExitKeys(kit::key::kF1 + kit::key::kShiftF1);
         std::string keycode;
         InputFields(m.Count, m.Current, m.Rows, m.Cols, m.Pictures, m.Values, keycode, ColourFor(0x1E, 0x07),
                     ColourFor(0x70, 0x70));
-        if (keycode == key::kReturn || keycode == key::kEsc) {
+        if (keycode == kit::key::kReturn || keycode == kit::key::kEsc) {
             result = static_cast<unsigned char>(keycode[0]);
             break;
         }
-        if (keycode == key::kF1) {
+        if (keycode == kit::key::kF1) {
             ShowHelp(Text("EINGABE.HIL", "INPUTS.HEL"));
-        } else if (keycode == key::kShiftF1) {
+        } else if (keycode == kit::key::kShiftF1) {
             if (m.Current >= 1 && m.Current <= m.Count) FieldHelp(m.Current);
         }
     }

@@ -28,9 +28,9 @@ bool Allowed(const std::string& allowed, const std::string& key) {
 }  // namespace
 
 bool QuitKeyLive(const std::string& pressed) {
-    if (pressed == key::kAltX) return !HasWholeSwitch("/X");
+    if (pressed == kit::key::kAltX) return !HasWholeSwitch("/X");
     // /B keeps the user's Ctrl-Break from quitting; an input that has ended must still leave.
-    if (pressed == key::kCtrlBreak)
+    if (pressed == kit::key::kCtrlBreak)
         return !HasWholeSwitch("/B") || kit::InputEnded() != kit::InputEnd::kGoesOn;
     return false;
 }
@@ -53,12 +53,12 @@ void WaitForKey(const std::string& allowed) {
     while (f.LastKey.empty()) {
         if (kit::MouseRightPressed()) {
             kit::Sleep(200);
-            kit::KeyPush(key::kEsc);
+            kit::KeyPush(kit::key::kEsc);
         }
         f.LastKey = kit::ReadKey(250);
         if (f.LastKey.empty()) continue;
         QuitOnKey(f.LastKey);
-        const bool quit_key = f.LastKey == key::kAltX || f.LastKey == key::kCtrlBreak;
+        const bool quit_key = f.LastKey == kit::key::kAltX || f.LastKey == kit::key::kCtrlBreak;
         if (quit_key && !Allowed(allowed, f.LastKey)) {  // turned off: does nothing
             f.LastKey.clear();
             continue;

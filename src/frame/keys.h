@@ -23,23 +23,6 @@ void InputFields(int count, int& current, const std::vector<int>& rows, const st
                  const std::vector<std::string>& pictures, std::vector<std::string>& texts,
                  std::string& keycode, int attr, int current_attr);
 
-// Key names in DOS form for readable code.
-namespace key {
-inline const std::string kEsc = "\x1b";
-inline const std::string kReturn = "\r";
-inline const std::string kTab = "\t";
-inline const std::string kBackspace = "\b";
-inline std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
-inline const std::string kF1 = Ext(59), kF4 = Ext(62), kF5 = Ext(63), kF6 = Ext(64);
-inline const std::string kShiftF1 = Ext(84), kShiftTab = Ext(15), kAltX = Ext(45);
-inline const std::string kUp = Ext(72), kDown = Ext(80), kLeft = Ext(75), kRight = Ext(77);
-inline const std::string kHome = Ext(71), kEnd = Ext(79), kPgUp = Ext(73), kPgDn = Ext(81);
-inline const std::string kCtrlPgUp = Ext(132), kCtrlPgDn = Ext(118), kIns = Ext(82), kDel = Ext(83);
-inline const std::string kCtrlBreak = std::string(2, '\0');
-}  // namespace key
-
 // Thrown by EndProgram (and the data-file probe) and caught in RunProgram only: unwinds so
 // that the terminal is restored, then the process ends with status.
 struct ProgramExit {

@@ -5,6 +5,7 @@
 #include "frame/message_texts.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "screenkit/keys.h"
 
 namespace frame {
 
@@ -44,20 +45,40 @@ const char* Text(const char* german, const char* english) {
 }
 
 void FillKeyLabels(MessageTables& t) {
+    namespace key = kit::key;
     struct Label {
-        int first, second;
+        std::string key;  // the key it stands for, as an (ASCII, scan) pair
         std::string text;
     };
     const Label labels[26] = {
-        {13, 0, "RETURN"}, {27, 0, "ESC"},   {74, 0, "JA"},     {78, 0, "NEIN"},   {0, 75, Chr(27)},
-        {0, 77, Chr(26)},  {0, 71, "«"_cp},  {0, 79, "»"_cp},   {0, 73, Chr(30)},  {0, 81, Chr(31)},
-        {0, 72, Chr(24)},  {0, 80, Chr(25)}, {0, 132, Chr(17)}, {0, 118, Chr(16)}, {0, 59, "F1"},
-        {0, 60, "F2"},     {0, 61, "F3"},    {0, 62, "F4"},     {0, 63, "F5"},     {0, 64, "F6"},
-        {0, 65, "F7"},     {0, 66, "F8"},    {0, 67, "F9"},     {0, 68, "F10"},    {89, 0, "YES"},
-        {78, 0, "NO"},
+        {key::Pair(key::kReturn), "RETURN"},
+        {key::Pair(key::kEsc), "ESC"},
+        {key::Pair("J"), "JA"},
+        {key::Pair("N"), "NEIN"},
+        {key::Pair(key::kLeft), Chr(27)},
+        {key::Pair(key::kRight), Chr(26)},
+        {key::Pair(key::kHome), "«"_cp},
+        {key::Pair(key::kEnd), "»"_cp},
+        {key::Pair(key::kPgUp), Chr(30)},
+        {key::Pair(key::kPgDn), Chr(31)},
+        {key::Pair(key::kUp), Chr(24)},
+        {key::Pair(key::kDown), Chr(25)},
+        {key::Pair(key::kCtrlPgUp), Chr(17)},
+        {key::Pair(key::kCtrlPgDn), Chr(16)},
+        {key::Pair(key::kF1), "F1"},
+        {key::Pair(key::kF2), "F2"},
+        {key::Pair(key::kF3), "F3"},
+        {key::Pair(key::kF4), "F4"},
+        {key::Pair(key::kF5), "F5"},
+        {key::Pair(key::kF6), "F6"},
+        {key::Pair(key::kF7), "F7"},
+        {key::Pair(key::kF8), "F8"},
+        {key::Pair(key::kF9), "F9"},
+        {key::Pair(key::kF10), "F10"},
+        {key::Pair("Y"), "YES"},
+        {key::Pair("N"), "NO"},
     };
-    for (int i = 0; i < 26; ++i)
-        t.KeyLabels[i + 1] = Chr(labels[i].first) + Chr(labels[i].second) + labels[i].text;
+    for (int i = 0; i < 26; ++i) t.KeyLabels[i + 1] = labels[i].key + labels[i].text;
 }
 
 }  // namespace frame

@@ -152,7 +152,7 @@ void PopupMenu(int top, int left, int level, int& selection) {
     m.MenuItems.clear();
     m.MenuExtraKeys.clear();
     if (items.empty()) {
-        m.MenuResult = 27;
+        m.MenuResult = kit::key::ascii::kEsc;
         m.MenuText.clear();
         m.SubMenuTop = top;
         m.SubMenuLeft = left;
@@ -170,8 +170,8 @@ void PopupMenu(int top, int left, int level, int& selection) {
     const int fields_before = kit::MouseFieldCount();
     kit::MouseFieldAdd(b.top + 1, b.left + 1, b.top + count, b.left + width + 2, 0, kClickScan);
 
-    std::string allowed = key::kHome + key::kUp + key::kEnd + key::kDown + key::kEsc + key::kReturn +
-                          key::kF1 + key::Ext(kClickScan);
+    std::string allowed = kit::key::kHome + kit::key::kUp + kit::key::kEnd + kit::key::kDown +
+                          kit::key::kEsc + kit::key::kReturn + kit::key::kF1 + kit::key::Ext(kClickScan);
     for (const std::string& k : extra_keys) allowed += k;
     for (const Item& it : items) {
         if (!Selectable(it) || it.key == ' ') continue;
@@ -188,11 +188,11 @@ void PopupMenu(int top, int left, int level, int& selection) {
         WaitForKey(allowed);
         const std::string k = F().LastKey;
         const bool is_extra = std::find(extra_keys.begin(), extra_keys.end(), k) != extra_keys.end();
-        if (k == key::kEsc || is_extra) {
+        if (k == kit::key::kEsc || is_extra) {
             ending = k;
             break;
         }
-        if (k == key::kReturn) {
+        if (k == kit::key::kReturn) {
             if (Selectable(items[selection - 1])) {
                 ending = k;
                 break;
@@ -200,13 +200,13 @@ void PopupMenu(int top, int left, int level, int& selection) {
             continue;
         }
         DrawItem(b, c, items, selection);
-        if (k == key::Ext(kClickScan)) {
+        if (k == kit::key::Ext(kClickScan)) {
             int row = 0, col = 0;
             kit::MouseTextPos(row, col);
             int index = row - b.top;
             if (index >= 1 && index <= count && Selectable(items[index - 1])) {
                 selection = index;
-                ending = key::kReturn;
+                ending = kit::key::kReturn;
                 break;
             }
         } else if (k.size() == 1) {
@@ -215,41 +215,41 @@ void PopupMenu(int top, int left, int level, int& selection) {
                                     [&](const Item& it) { return Selectable(it) && it.key == up; });
             if (hit != items.end()) {
                 selection = static_cast<int>(hit - items.begin()) + 1;
-                ending = key::kReturn;
+                ending = kit::key::kReturn;
                 break;
             }
-        } else if (k == key::kF1) {
+        } else if (k == kit::key::kF1) {
             ShowHelp(Msg(47));
-        } else if (k == key::kHome) {
+        } else if (k == kit::key::kHome) {
             selection = NextSelectable(items, 1, +1);
-        } else if (k == key::kEnd) {
+        } else if (k == kit::key::kEnd) {
             // A move lands on the next selectable item forwards, wrapping to the top.
             selection = NextSelectable(items, count, +1);
-        } else if (k == key::kUp) {
+        } else if (k == kit::key::kUp) {
             selection = NextSelectable(items, selection - 1, -1);
-        } else if (k == key::kDown) {
+        } else if (k == kit::key::kDown) {
             selection = NextSelectable(items, selection + 1, +1);
         }
     }
     kit::SetAttrBox(b.top + selection, b.left + 1, 1, width + 2, c.bar);
 
-    if (ending == key::kLeft || ending == key::kRight) {
+    if (ending == kit::key::kLeft || ending == kit::key::kRight) {
         if (m.MenuBarColumns > 0) {
-            int step = ending == key::kLeft ? -1 : +1;
+            int step = ending == kit::key::kLeft ? -1 : +1;
             m.MenuBarColumn = (m.MenuBarColumn - 1 + step + m.MenuBarColumns) % m.MenuBarColumns + 1;
         }
-        kit::KeyPush(key::kReturn);
-        ending = key::kEsc;
-    } else if (ending != key::kReturn && ending != key::kEsc) {
+        kit::KeyPush(kit::key::kReturn);
+        ending = kit::key::kEsc;
+    } else if (ending != kit::key::kReturn && ending != kit::key::kEsc) {
         // Any other extra key ends the menu like Escape; the caller reads it from LastKey.
-        ending = key::kEsc;
+        ending = kit::key::kEsc;
     }
     kit::MouseFieldSetCount(fields_before);
     F().EscChar = "\x1b";
     m.MenuText = kit::ScreenReadText(b.top + selection, b.left + 2, width);
 
-    if (ending == key::kEsc) {
-        m.MenuResult = 27;
+    if (ending == kit::key::kEsc) {
+        m.MenuResult = kit::key::ascii::kEsc;
         m.SubMenuTop = b.top;
         m.SubMenuLeft = b.left;
         selection = start_selection;

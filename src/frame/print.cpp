@@ -10,7 +10,6 @@
 
 #include "frame/boxes.h"
 #include "frame/errors.h"
-#include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "frame/textfile.h"
@@ -33,7 +32,7 @@ int BelowBox() {
 
 // Esc while the printer is busy asks whether to stop; true when the answer is yes.
 bool StopAsked() {
-    if (!kit::KeyTake(key::kEsc)) return false;
+    if (!kit::KeyTake(kit::key::kEsc)) return false;
     QuestionBox(BelowBox(), 0, "4", Text("AUSGABE ABBRECHEN ?"_cp, "STOP PRINTING ?"_cp));
     return F().LastKeyUpper == "J";
 }
@@ -127,7 +126,7 @@ void PrintLines(const std::vector<std::string>& lines, int first, int last, bool
             QuestionBox(BelowBox(), 0, "3",
                         Text("BITTE NEUES PAPIER EINLEGEN !!!|0|0RETURN=OK / ESC=ABBRUCH"_cp,
                              "PLEASE INSERT NEW PAPER !!!|0|0RETURN=OK / ESC=CANCEL"_cp));
-            if (st.LastKeyUpper != key::kReturn) {
+            if (st.LastKeyUpper != kit::key::kReturn) {
                 ended = true;
                 break;
             }

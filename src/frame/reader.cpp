@@ -27,26 +27,6 @@ ReaderState g_reader;
 constexpr int kReaderMaxLines = 5000;
 constexpr int kColumns = 80;
 
-// LastKeyCode values of the reader's keys.
-enum KeyCode {
-    kCodeTab = 9,
-    kCodeReturn = 13,
-    kCodeEsc = 27,
-    kCodeShiftTab = 1015,
-    kCodeF1 = 1059,
-    kCodeF4 = 1062,
-    kCodeF5 = 1063,
-    kCodeF6 = 1064,
-    kCodeHome = 1071,
-    kCodeUp = 1072,
-    kCodePgUp = 1073,
-    kCodeEnd = 1079,
-    kCodeDown = 1080,
-    kCodePgDn = 1081,
-    kCodeCtrlPgDn = 1118,
-    kCodeCtrlPgUp = 1132,
-};
-
 // "⌐" marks a heading; in records it is looked for in the expanded text.
 bool LineHasMark(const ReaderState& r, int line) {
     return ExpandedText(r.Lines[line - 1], r.Mode).find('\xa9') != std::string::npos;
@@ -89,8 +69,8 @@ void DrawFrame(const std::string& title, int base_fields) {
     kit::PrintAt(1, 1, "\n", ColourFor(0xF1, 0x70));
     PrintHotkeyText(rows, Msg(8), 0x78, 0x7F);
     RegisterButtons(rows);
-    kit::MouseFieldAdd(1, 1, 1, 1, 27, 0);
-    kit::MouseFieldAdd(2, 1, rows - 1, 80, 0, kTextRowClick - 1000);
+    kit::MouseFieldAdd(1, 1, 1, 1, kit::key::ascii::kEsc, 0);
+    kit::MouseFieldAdd(2, 1, rows - 1, 80, 0, kTextRowClickScan);
     kit::MouseRange(1, 1, rows, 80);
     kit::ShowCursor(false);
 }
@@ -127,68 +107,56 @@ void ResetReader() {
     g_reader = ReaderState{};
 }
 
-bool MoveReader(ReaderState& r, int key_code, int screen_rows) {
+bool MoveReader(ReaderState& r, const std::string& key, int screen_rows) {
     const int page = screen_rows - 2;  // text rows
     const int step = screen_rows - 3;  // a page less one line of overlap
     const int total = r.TotalLines;
     if (total < 1) return false;
     int row = r.CurrentLine - r.TopLine;  // 0-based cursor row on the page
-    switch (key_code) {
-        case kCodeUp:
-            if (r.CurrentLine > 1) {
-                --r.CurrentLine;
-                if (row == 0) --r.TopLine;
-            }
-            break;
-        case kCodeDown:
-            if (r.CurrentLine < total) {
-                ++r.CurrentLine;
-                if (row == page - 1) ++r.TopLine;
-            }
-            break;
-        case kCodeHome:
-            r.CurrentLine = r.TopLine;
-            break;
-        case kCodeEnd:
-            r.CurrentLine = std::min(r.TopLine + page - 1, total);
-            break;
-        case kCodePgUp: {
-            int back = std::min(step, r.TopLine - 1);
-            r.TopLine -= back;
-            r.CurrentLine -= back;
-            break;
+    if (key == kit::key::kUp) {
+        if (r.CurrentLine > 1) {
+            --r.CurrentLine;
+            if (row == 0) --r.TopLine;
         }
-        case kCodePgDn:
-            if (r.TopLine + page - 1 < total) {
-                int s = step;
-                if (total - s < s + r.TopLine) s = total - r.TopLine - s;
-                r.TopLine += s;
-                r.CurrentLine = std::min(r.CurrentLine + s, total);
+    } else if (key == kit::key::kDown) {
+        if (r.CurrentLine < total) {
+            ++r.CurrentLine;
+            if (row == page - 1) ++r.TopLine;
+        }
+    } else if (key == kit::key::kHome) {
+        r.CurrentLine = r.TopLine;
+    } else if (key == kit::key::kEnd) {
+        r.CurrentLine = std::min(r.TopLine + page - 1, total);
+    } else if (key == kit::key::kPgUp) {
+        int back = std::min(step, r.TopLine - 1);
+        r.TopLine -= back;
+        r.CurrentLine -= back;
+    } else if (key == kit::key::kPgDn) {
+        if (r.TopLine + page - 1 < total) {
+            int s = step;
+            if (total - s < s + r.TopLine) s = total - r.TopLine - s;
+            r.TopLine += s;
+            r.CurrentLine = std::min(r.CurrentLine + s, total);
+        }
+    } else if (key == kit::key::kCtrlPgUp) {
+        r.CurrentLine = r.TopLine = 1;
+    } else if (key == kit::key::kCtrlPgDn) {
+        r.CurrentLine = total;
+        r.TopLine = std::max(1, total - screen_rows + 3);
+    } else if (key == kit::key::kTab) {
+        for (int line = r.CurrentLine + 1; line <= total; ++line)
+            if (LineHasMark(r, line)) {
+                r.CurrentLine = r.TopLine = line;
+                break;
             }
-            break;
-        case kCodeCtrlPgUp:
-            r.CurrentLine = r.TopLine = 1;
-            break;
-        case kCodeCtrlPgDn:
-            r.CurrentLine = total;
-            r.TopLine = std::max(1, total - screen_rows + 3);
-            break;
-        case kCodeTab:
-            for (int line = r.CurrentLine + 1; line <= total; ++line)
-                if (LineHasMark(r, line)) {
-                    r.CurrentLine = r.TopLine = line;
-                    break;
-                }
-            break;
-        case kCodeShiftTab:
-            for (int line = r.CurrentLine - 1; line >= 1; --line)
-                if (LineHasMark(r, line)) {
-                    r.CurrentLine = r.TopLine = line;
-                    break;
-                }
-            break;
-        default:
-            return false;
+    } else if (key == kit::key::kShiftTab) {
+        for (int line = r.CurrentLine - 1; line >= 1; --line)
+            if (LineHasMark(r, line)) {
+                r.CurrentLine = r.TopLine = line;
+                break;
+            }
+    } else {
+        return false;
     }
     r.CursorRow = 2 + r.CurrentLine - r.TopLine;
     return true;
@@ -218,8 +186,8 @@ void ReadTextFile(const std::string& file_name, const std::string& title) {
     for (;;) {
         DrawPage();
         WaitForKey("");
-        int code = st.LastKeyCode;
-        if (code == kTextRowClick) {
+        std::string key = st.LastKey;
+        if (key == kTextRowClick) {
             int row = 0, col = 0;
             kit::MouseTextPos(row, col);
             int line = r.TopLine + row - 2;
@@ -229,34 +197,28 @@ void ReadTextFile(const std::string& file_name, const std::string& title) {
                 r.CursorRow = row;
                 continue;
             }
-            code = kCodeReturn;
+            key = kit::key::kReturn;
         }
-        if (MoveReader(r, code, st.ScreenRows)) continue;
-        switch (code) {
-            case kCodeF1:
-                ShowHelp(Msg(49));
-                break;
-            case kCodeF4:
-                PrintLines(r.Lines, 1, r.TotalLines, true, r.Mode);
-                break;
-            case kCodeF5:
-                EnterSearchWords(0, 0);
-                break;
-            case kCodeF6:
-                SearchNext();
-                break;
-            case kCodeReturn:
-                if (st.ReaderHook2) st.ReaderHook2();
-                break;
-            case kCodeEsc:
-                r.Lines.clear();
-                r.Lines.shrink_to_fit();
-                r.TotalLines = 0;
-                kit::MouseFieldSetCount(base_fields);
-                CloseBox();
-                return;
-            default:
-                continue;
+        if (MoveReader(r, key, st.ScreenRows)) continue;
+        if (key == kit::key::kF1) {
+            ShowHelp(Msg(49));
+        } else if (key == kit::key::kF4) {
+            PrintLines(r.Lines, 1, r.TotalLines, true, r.Mode);
+        } else if (key == kit::key::kF5) {
+            EnterSearchWords(0, 0);
+        } else if (key == kit::key::kF6) {
+            SearchNext();
+        } else if (key == kit::key::kReturn) {
+            if (st.ReaderHook2) st.ReaderHook2();
+        } else if (key == kit::key::kEsc) {
+            r.Lines.clear();
+            r.Lines.shrink_to_fit();
+            r.TotalLines = 0;
+            kit::MouseFieldSetCount(base_fields);
+            CloseBox();
+            return;
+        } else {
+            continue;
         }
         DrawFrame(title, base_fields);
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "screenkit/keys.h"
+
 namespace frame {
 
 struct ReaderState {
@@ -25,12 +27,13 @@ void ResetReader();
 // in a box with the reason instead.
 void ReadTextFile(const std::string& file_name, const std::string& title);
 
-// The paging keys (Up, Down, Home, End, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn, Tab, Shift-Tab) as
-// LastKeyCode values, applied to the reader's position on a screen of screen_rows rows.
-// Returns false for any other key.
-bool MoveReader(ReaderState& r, int key_code, int screen_rows);
+// The paging keys (Up, Down, Home, End, PgUp, PgDn, Ctrl-PgUp, Ctrl-PgDn, Tab, Shift-Tab),
+// applied to the reader's position on a screen of screen_rows rows. Returns false for any
+// other key.
+bool MoveReader(ReaderState& r, const std::string& key, int screen_rows);
 
-// Key code a left click on a text row arrives as (its row from the mouse position).
-inline constexpr int kTextRowClick = 1254;
+// The key a left click on a text row arrives as (its row from the mouse position).
+inline constexpr int kTextRowClickScan = 254;
+inline const std::string kTextRowClick = kit::key::Ext(kTextRowClickScan);
 
 }  // namespace frame

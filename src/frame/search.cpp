@@ -52,10 +52,10 @@ void EnterSearchWords(int top, int left) {
     int current = 1;
     std::string keycode;
     for (;;) {
-        kit::FieldInputExitKeys(key::kF1);
+        kit::FieldInputExitKeys(kit::key::kF1);
         InputFields(3, current, rows, cols, pictures, texts, keycode, ColourFor(0x1B, 0x07),
                     ColourFor(0x70, 0x70));
-        if (keycode != key::kF1) break;
+        if (keycode != kit::key::kF1) break;
         ShowHelp(Msg(42));
     }
     kit::FieldInputExitKeys("");
@@ -66,7 +66,7 @@ void EnterSearchWords(int top, int left) {
 void SearchNext() {
     auto& r = Reader();
     if (r.SearchWords[0].empty() && r.SearchWords[1].empty() && r.SearchWords[2].empty()) {
-        if (F().LastKey != key::kEsc) kit::KeyPush(key::kF5);
+        if (F().LastKey != kit::key::kEsc) kit::KeyPush(kit::key::kF5);
         return;
     }
     WaitBox(0, 0, Msg(3));

@@ -16,16 +16,6 @@ namespace kit {
 
 namespace {
 
-const std::string kEnter = "\r";
-const std::string kEsc = "\x1b";
-const std::string kTab = "\t";
-const std::string kBackspace = "\b";
-const std::string kCtrlBreak(2, '\0');
-std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
-const std::string kAltX = Ext(45);
-
 bool IsPictureChar(char p) {
     return p == 'x' || p == 'l' || p == 'L' || p == '#' || p == '@' || p == '?';
 }
@@ -274,7 +264,7 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
         if (st.keys.empty() && st.clicks == seen_clicks) Pump(-1);
         if (st.right_pressed && st.keys.empty()) {  // the right button acts as Escape
             st.right_pressed = false;
-            key = kEsc;
+            key = key::kEsc;
             break;
         }
         if (st.keys.empty()) {
@@ -290,17 +280,17 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             continue;
         }
         key = ReadKey(0);
-        if (key == kAltX || key == kCtrlBreak) {
+        if (key == key::kAltX || key == key::kCtrlBreak) {
             if (!st.quit_key_live || st.quit_key_live(key)) break;
             continue;  // switched off: the key does nothing here
         }
-        if (key == kEnter || key == kEsc ||
+        if (key == key::kReturn || key == key::kEsc ||
             std::find(exit_keys.begin(), exit_keys.end(), key) != exit_keys.end())
             break;
         int target = 0;
-        if (move_between_fields && (key == Ext(72) || key == Ext(15)))
+        if (move_between_fields && (key == key::kUp || key == key::kShiftTab))
             target = Neighbour(form, current, -1);
-        else if (move_between_fields && (key == Ext(80) || key == kTab))
+        else if (move_between_fields && (key == key::kDown || key == key::kTab))
             target = Neighbour(form, current, 1);
         if (target != 0) {
             if (editable) DrawField(form.rows[current], form.cols[current], form.fields[current], attr);
@@ -318,7 +308,7 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
             if (TypeUnits(f, pos, c)) continue;
             f.units_entry = false;
             if (!TypeAt(f, pos, c, insert) && !JumpPastLiteral(f, pos, c)) Bell();
-        } else if (key == kBackspace) {
+        } else if (key == key::kBackspace) {
             int prev = PrevPos(f, pos);
             if (prev == pos) {
                 Bell();
@@ -326,17 +316,17 @@ std::string Edit(Form& form, int& current, int attr, int current_attr, bool move
                 pos = prev;
                 DeleteAt(f, pos);
             }
-        } else if (key == Ext(83)) {
+        } else if (key == key::kDel) {
             DeleteAt(f, pos);
-        } else if (key == Ext(82)) {
+        } else if (key == key::kIns) {
             insert = !insert;
-        } else if (key == Ext(75)) {
+        } else if (key == key::kLeft) {
             pos = PrevPos(f, pos);
-        } else if (key == Ext(77)) {
+        } else if (key == key::kRight) {
             pos = NextPos(f, pos);
-        } else if (key == Ext(71)) {
+        } else if (key == key::kHome) {
             pos = f.editable.front();
-        } else if (key == Ext(79)) {
+        } else if (key == key::kEnd) {
             pos = EndPos(f);
         }
     }

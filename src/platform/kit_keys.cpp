@@ -15,11 +15,10 @@ namespace kit {
 namespace {
 KitState g_state;
 
-const std::string kCtrlBreak(2, '\0');
-
+// The key of an (ASCII, scan) pair: the character when there is one, else the extended key.
 std::string TwoByte(int ascii, int scan) {
     if (ascii != 0) return std::string(1, static_cast<char>(ascii));
-    return std::string(1, '\0') + static_cast<char>(scan);
+    return key::Ext(scan);
 }
 
 // Index (0-based) of the first registered mouse field from which clicks count; MouseFieldPoll
@@ -37,12 +36,12 @@ bool Handle(const console::Event& e) {
             break;
         case console::Event::kEnd:
             if (st.input_end == InputEnd::kGoesOn) st.input_end = InputEnd::kEndOfInput;
-            st.keys.push_back(kCtrlBreak);  // end of input acts as Ctrl-Break
+            st.keys.push_back(key::kCtrlBreak);  // end of input acts as Ctrl-Break
             break;
         case console::Event::kGone:
             if (st.input_end == InputEnd::kGoesOn || st.input_end == InputEnd::kEndOfInput)
                 st.input_end = InputEnd::kHangUp;
-            st.keys.push_back(kCtrlBreak);
+            st.keys.push_back(key::kCtrlBreak);
             break;
         case console::Event::kMouse: {
             // The right button is Escape wherever it is pressed; the range confines the rest.
@@ -81,9 +80,9 @@ bool Handle(const console::Event& e) {
                 }
                 return true;
             } else if (e.button == 4) {
-                st.keys.push_back(std::string(1, '\0') + 'H');  // wheel up as Up
+                st.keys.push_back(key::kUp);  // wheel up as Up
             } else if (e.button == 5) {
-                st.keys.push_back(std::string(1, '\0') + 'P');  // wheel down as Down
+                st.keys.push_back(key::kDown);  // wheel down as Down
             }
             break;
         }
@@ -105,7 +104,7 @@ bool EndedForGood() {
     const InputEnd now = InputEnded();
     if (now != InputEnd::kHangUp && now != InputEnd::kTerminate) return false;
     if (before != now && console::QuitSignal() != 0) st.keys.clear();
-    if (st.keys.empty()) st.keys.push_back(kCtrlBreak);
+    if (st.keys.empty()) st.keys.push_back(key::kCtrlBreak);
     return true;
 }
 }  // namespace

@@ -5,12 +5,15 @@
 // The kit draws into a virtual screen of 80 columns by 25, 43 or 50 rows and hands it to a
 // console backend (terminal, headless for tests, plain lines for scripts) to show; see
 // platform/console/console.h. Keys are in DOS form: an ordinary key is its character, an
-// extended key CHR$(0) + scan code (F1 = "\0\x3b"), Ctrl-Break is CHR$(0) + CHR$(0).
+// extended key CHR$(0) + scan code (F1 = "\0\x3b"), Ctrl-Break is CHR$(0) + CHR$(0); their
+// names are in screenkit/keys.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "screenkit/keys.h"
 
 namespace kit {
 

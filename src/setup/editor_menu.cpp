@@ -44,7 +44,7 @@ void CloseAllBoxes() {
 
 // Enter into the keyboard buffer: the main menu chooses its remembered item again.
 void ReopenByEnter() {
-    kit::KeyStuff(std::string("\r\x1c", 2));
+    kit::KeyStuff(kit::key::Pair(kit::key::kReturn));
 }
 
 int OpenSubMenu(const std::string& items, int& selection) {
@@ -87,7 +87,7 @@ void MarkUnavailableItems() {
 }
 
 void InformationMenu() {
-    if (OpenSubMenu(S().ScreenTexts[31], g_menus.Information) == 27) return;
+    if (OpenSubMenu(S().ScreenTexts[31], g_menus.Information) == kit::key::ascii::kEsc) return;
     const std::string line = frame::Menu().MenuText;
     const std::string file = line.size() > 36 ? frame::TrimBoth(line.substr(36, 12)) : "";
     CloseAllBoxes();
@@ -112,7 +112,7 @@ void PriceListMenu() {
             name.resize(44, ' ');
             items += std::string(2, digit) + "-> " + name + "|";
         }
-        if (OpenSubMenu(items, g_menus.PriceList) == 27) return;
+        if (OpenSubMenu(items, g_menus.PriceList) == kit::key::ascii::kEsc) return;
         const std::string heading = frame::Menu().MenuText;
         const int list = frame::Menu().MenuResult - '0' + 1;
         frame::CloseBox();
@@ -128,7 +128,7 @@ void SettingsMenu() {
     if (S().ScreenTexts[1].empty()) S().ScreenTexts[1] = MenuText(1, kPlainSettingsMenu);
     MarkUnavailableItems();
     const int key = OpenSubMenu(S().ScreenTexts[1], g_menus.Settings);
-    if (key == 27) return;
+    if (key == kit::key::ascii::kEsc) return;
     const std::string heading = frame::Menu().MenuText;
     switch (key) {
         case 'B':
@@ -183,7 +183,7 @@ void EditorMenu() {
         frame::Menu().MenuItems = MenuText(30, kPlainMainMenu);
         frame::PopupMenu(kMainTop, kMainLeft, 1, g_menus.Main);
         const int key = frame::Menu().MenuResult;
-        if (key == 27 || key == 'F') frame::EndProgram();
+        if (key == kit::key::ascii::kEsc || key == 'F') frame::EndProgram();
         switch (key) {
             case 'B':
                 InformationMenu();

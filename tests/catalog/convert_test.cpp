@@ -199,7 +199,7 @@ TEST_F(Conversion, FailedWriteKeepsOldCatalogAndArchiveAttribute) {
     Description("DISK1", "neu\r\n");
     ASSERT_TRUE(dos::WriteFile("C:\\KAT\\DISK1.KAT", "alt\xff"));
     ASSERT_TRUE(dos::SetAttributes("C:\\KAT\\DISK1.KAT", 1));  // read-only: the write is refused
-    console_->Key(frame::key::kEsc);                           // for the error box
+    console_->Key(kit::key::kEsc);                             // for the error box
     Run(1);
     EXPECT_EQ(Read("C:\\KAT\\DISK1.KAT"), "alt\xff");
     EXPECT_EQ(Attributes("DISK1"), 32);
@@ -216,7 +216,7 @@ TEST_F(Conversion, FailedFlushShowsTheErrorAndKeepsTheArchiveAttributes) {
     Description("DISK2", "zwei\r\n");
     Description("DISK3", "drei\r\n", 0);
     dos::InjectFlushFault(57);
-    console_->Key(frame::key::kEsc);  // for the error box
+    console_->Key(kit::key::kEsc);  // for the error box
     Run(1);
     EXPECT_EQ(dos::LastError(), 57);
     EXPECT_TRUE(console_->pending().empty()) << "no error box took the key";
@@ -337,7 +337,7 @@ TEST_F(Conversion, FilesTheListingCannotNameAreNamedAsSkipped) {
 TEST_F(Conversion, ListingThatCannotBeWrittenConvertsNothing) {
     Description("DISK0001", "eins\r\n");
     ASSERT_TRUE(dos::WriteFile("C:\\RIGON.DIR", "DISK0001 TXT         6 01.02.95  12:00\r\n"));
-    console_->Key(frame::key::kEsc);  // for the error box
+    console_->Key(kit::key::kEsc);  // for the error box
     dos::InjectWriteFaultOn("RIGON.DIR", 75, 0, 2);
     Run(2);
     EXPECT_EQ(frame::F().ErrorTrap, 0);

@@ -20,10 +20,10 @@ namespace {
 
 using colours_test::ColoursTest;
 using colours_test::DeliveredBlock;
-using frame::key::kDown;
-using frame::key::kEsc;
-using frame::key::kLeft;
-using frame::key::kReturn;
+using kit::key::kDown;
+using kit::key::kEsc;
+using kit::key::kLeft;
+using kit::key::kReturn;
 
 class EditorTest : public ColoursTest {
   protected:
@@ -195,7 +195,7 @@ TEST_F(EditorTest, DownOnTheLastItemDoesNotLeave) {
 
 TEST_F(EditorTest, LeftAndRightMoveBetweenThePullDowns) {
     // From the colour menu Right opens the shadow menu, whose hot key "S" picks the side.
-    ASSERT_TRUE(Run({"F", frame::key::kRight, "S", "1", kEsc, "E"}));
+    ASSERT_TRUE(Run({"F", kit::key::kRight, "S", "1", kEsc, "E"}));
     EXPECT_EQ(Byte(51), 1);
 }
 
@@ -291,8 +291,8 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     frame::F().ProgramDir = "A:\\";
     frame::F().CommandArgs = "/50";
     // The install item, the target typed over the offered one, then leave.
-    std::vector<std::string> keys = {"I", frame::key::kHome};
-    for (int i = 0; i < 12; ++i) keys.push_back(frame::key::kDel);
+    std::vector<std::string> keys = {"I", kit::key::kHome};
+    for (int i = 0; i < 12; ++i) keys.push_back(kit::key::kDel);
     for (char ch : std::string("D:\\NEU\\")) keys.emplace_back(1, ch);
     keys.insert(keys.end(), {kReturn, "E"});
     ASSERT_TRUE(Run(keys));

@@ -12,8 +12,8 @@
 
 #include "colours_fixture.h"
 #include "frame/boxes.h"
-#include "frame/keys.h"
 #include "platform/cp437.h"
+#include "screenkit/keys.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(LoadSaveTest, LoadedColoursGoIntoAnotherTargetOnSave) {
 TEST_F(LoadSaveTest, MissingTargetShowsTheNotFoundBoxAndChangesNothing) {
     const std::string mine = frame::F().ColourBlock;
     for (bool save : {false, true}) {
-        con->Key(frame::key::kEsc);
+        con->Key(kit::key::kEsc);
         colours::Ed().Target = "C:\\CAT\\NOPE";
         EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget());
         EXPECT_TRUE(con->Showed("Das Programm [NOPE.EXE] wurde nicht gefunden !!!"));
@@ -116,7 +116,7 @@ TEST_F(LoadSaveTest, TargetWithoutTheBlockShowsTheNoBlockBoxAndChangesNothing) {
         for (bool save : {false, true}) {
             Write("RIGON.EXE", content);
             con->shots.clear();
-            con->Key(frame::key::kEsc);
+            con->Key(kit::key::kEsc);
             colours::Ed().Target = "C:\\RIGON";
             EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget());
             EXPECT_TRUE(con->Showed(kNoMarker));
@@ -131,8 +131,8 @@ TEST_F(LoadSaveTest, AnEntryWithTheExtensionLooksForItTwice) {
     const std::string mine = frame::F().ColourBlock;
     colours::Ed().Target = "C:\\RIGON.EXE";  // shown in the input line, taken with Return
     colours::Ed().HasTarget = true;
-    con->Key(frame::key::kReturn);
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kReturn);
+    con->Key(kit::key::kEsc);
     EXPECT_FALSE(colours::LoadBlock());
     EXPECT_EQ(colours::Ed().Target, "C:\\RIGON.EXE");
     EXPECT_TRUE(con->Showed("Das Programm [RIGON.EXE.EXE] wurde nicht gefunden !!!"));
@@ -141,7 +141,7 @@ TEST_F(LoadSaveTest, AnEntryWithTheExtensionLooksForItTwice) {
 
 TEST_F(LoadSaveTest, TheInputLineOffersTheCurrentDirectoryAndEscapeEndsTheChoice) {
     frame::F().CurrentDir = "C:\\CAT";
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     EXPECT_FALSE(colours::LoadBlock());
     EXPECT_TRUE(con->Showed("BITTE EINGEBEN -> Laufwerk:\\Verzeichnisse\\Programmname ohne [.EXE]"));
     EXPECT_TRUE(con->Showed("C:\\CAT\\"));
@@ -251,7 +251,7 @@ TEST_F(LoadSaveTest, ABlockWithValuesTheEditorDoesNotOfferIsRefused) {
         Write("RIGON.EXE", Program(200, block));
         frame::F().ColourBlock = mine;
         con->shots.clear();
-        if (!c.loads) con->Key(frame::key::kEsc);
+        if (!c.loads) con->Key(kit::key::kEsc);
         colours::Ed().Target = "C:\\RIGON";
         EXPECT_EQ(colours::LoadTarget(), c.loads) << c.byte << " = " << c.value;
         EXPECT_EQ(frame::F().ColourBlock, c.loads ? block : mine) << c.byte;
@@ -275,7 +275,7 @@ TEST_F(LoadSaveTest, ATargetThatIsNoRegularFileIsRefused) {
     for (const char* name : {"PIPE", "NULL"})
         for (bool save : {false, true}) {
             con->shots.clear();
-            con->Key(frame::key::kEsc);
+            con->Key(kit::key::kEsc);
             colours::Ed().Target = std::string("C:\\") + name;
             EXPECT_FALSE(save ? colours::SaveTarget() : colours::LoadTarget()) << name;
             EXPECT_TRUE(con->Showed("Das Programm ["_cp + name + ".EXE] ist keine gewöhnliche Datei !!!"_cp))

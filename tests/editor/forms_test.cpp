@@ -9,9 +9,9 @@ namespace {
 
 using editortest::EditorTest;
 using frame::TrimBoth;
-using frame::key::kDel;
-using frame::key::kDown;
-using frame::key::kReturn;
+using kit::key::kDel;
+using kit::key::kDown;
+using kit::key::kReturn;
 
 class Forms : public EditorTest {};
 
@@ -229,7 +229,7 @@ TEST_F(Forms, ColourFieldTakesATypedCodeFromTheChooser) {
     auto& title = setup::S().CatalogTitle;
     title[1] = " 52";
     Press(kDown, 10);  // field 11, the first catalog colour
-    Press(frame::key::kShiftF1);
+    Press(kit::key::kShiftF1);
     Type("\r123\r");  // Enter in the chooser, the code, Enter in its input line
     Type("\r");       // ends the form
     setup::GeneralForm("Allgemeine Angaben");

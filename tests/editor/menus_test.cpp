@@ -9,7 +9,7 @@
 namespace {
 
 using editortest::EditorTest;
-using frame::key::kEsc;
+using kit::key::kEsc;
 
 class Menus : public EditorTest {
   protected:

@@ -58,7 +58,7 @@ TEST_F(MainMenu, FilterKeyRunsTheFilterAndFLeaves) {
 }
 
 TEST_F(MainMenu, EscapeLeaves) {
-    console_->Key(frame::key::kEsc);
+    console_->Key(kit::key::kEsc);
     EXPECT_TRUE(RunMain());
     EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.TXT"));
 }

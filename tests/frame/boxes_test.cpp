@@ -100,7 +100,7 @@ TEST_F(FrameTest, BracketedLabelsOnAKeyBarAreButtons) {
         frame::WaitForKey("");
         keys.push_back(frame::F().LastKey);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{frame::key::kF1, frame::key::kEsc, "H"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{kit::key::kF1, kit::key::kEsc, "H"}));
 }
 
 TEST_F(FrameTest, QuestionInEnglishShowsYesNoAndYesAnswersJ) {
@@ -129,11 +129,11 @@ TEST_F(FrameTest, ClickOnAButtonAnswersTheQuestion) {
 
 TEST_F(FrameTest, InfoBoxWaitsForEscape) {
     con->Keys("a\r");
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     frame::InfoBox(3, 5, 30, "0|0Fertig.|0|");
     const auto& shown = Waiting();
     EXPECT_GT(FindRow(shown, "Fertig."), 0);
-    EXPECT_EQ(frame::F().LastKeyUpper, frame::key::kEsc);
+    EXPECT_EQ(frame::F().LastKeyUpper, kit::key::kEsc);
     EXPECT_EQ(con->bells(), 2);
 }
 
@@ -168,14 +168,14 @@ TEST_F(FrameTest, WaitBoxIsShownBeforeItsWork) {
 
 TEST_F(FrameTest, InputLineEditsAndEscapeKeepsTheOldText) {
     std::string text = "abc";
-    con->Key(frame::key::kEnd);
+    con->Key(kit::key::kEnd);
     con->Keys("de\r");
     EXPECT_TRUE(frame::InputLine(0, 0, std::string(10, 'l'), text));
     EXPECT_EQ(frame::TrimRight(text), "abcde");
 
     std::string kept = "old";
     con->Keys("xyz");
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     EXPECT_FALSE(frame::InputLine(0, 0, std::string(10, 'l'), kept));
     EXPECT_EQ(kept, "old");
     EXPECT_EQ(frame::Boxes().BoxLevel, 0);

@@ -1,10 +1,10 @@
 // The run-time error box: head and number, the explanation in the current language, the
 // fallback, the width rule, and the silent armed trap.
 #include "frame/errors.h"
-#include "frame/keys.h"
 #include "frame_fixture.h"
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
+#include "screenkit/keys.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(FrameTest, ErrorBoxShowsNumberAndExplanation) {
         int bells = con->bells();
         frame::F().Language = c.language;
         frame::F().ErrorText = c.error_text;
-        con->Key(frame::key::kEsc);
+        con->Key(kit::key::kEsc);
         frame::RaiseError(c.number);
         EXPECT_EQ(frame::F().ErrorTrap, c.number);
         EXPECT_EQ(con->bells(), bells + 1);
@@ -101,7 +101,7 @@ TEST_F(FrameTest, TrapScopeGivesTheCallersTrapBack) {
         {
             const frame::TrapScope trap(c.mode);
             EXPECT_EQ(trap.Caught(), 0);
-            if (c.bells) con->Key(frame::key::kEsc);  // the box waits for it
+            if (c.bells) con->Key(kit::key::kEsc);  // the box waits for it
             frame::RaiseError(61);
             EXPECT_EQ(trap.Caught(), 61);
         }
@@ -122,7 +122,7 @@ TEST_F(FrameTest, ColourEditorNeverShowsTheBox) {
 TEST_F(FrameTest, ErrorBoxLeavesTheCallersNextBoxAlone) {
     frame::Boxes().BoxText = "O0|0mine|";
     frame::Boxes().BoxButtons = "2";
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     frame::RaiseError(57);
     EXPECT_EQ(frame::Boxes().BoxText, "O0|0mine|");
     EXPECT_EQ(frame::Boxes().BoxButtons, "2");

@@ -34,7 +34,7 @@ TEST_F(FrameTest, ExtendedKeysGetCodesAboveThousand) {
     struct Case {
         std::string key;
         int code;
-    } cases[] = {{frame::key::kF1, 1059}, {frame::key::kLeft, 1075}, {frame::key::kEsc, 27}, {"\r", 13}};
+    } cases[] = {{kit::key::kF1, 1059}, {kit::key::kLeft, 1075}, {kit::key::kEsc, 27}, {"\r", 13}};
     for (const auto& c : cases) {
         con->Key(c.key);
         frame::WaitForKey("");
@@ -45,16 +45,16 @@ TEST_F(FrameTest, ExtendedKeysGetCodesAboveThousand) {
 
 TEST_F(FrameTest, ExtendedKeysAreWholeKeysInTheAllowedList) {
     con->Keys(";");  // the second byte of F1 alone is not F1
-    con->Key(frame::key::kF1);
-    frame::WaitForKey(frame::key::kF1 + frame::key::kEsc);
-    EXPECT_EQ(frame::F().LastKey, frame::key::kF1);
+    con->Key(kit::key::kF1);
+    frame::WaitForKey(kit::key::kF1 + kit::key::kEsc);
+    EXPECT_EQ(frame::F().LastKey, kit::key::kF1);
     EXPECT_EQ(con->bells(), 1);
 }
 
 TEST_F(FrameTest, RightButtonActsAsEscape) {
     con->Click(10, 10, 2);
-    frame::WaitForKey("JN" + frame::key::kEsc);
-    EXPECT_EQ(frame::F().LastKey, frame::key::kEsc);
+    frame::WaitForKey("JN" + kit::key::kEsc);
+    EXPECT_EQ(frame::F().LastKey, kit::key::kEsc);
 }
 
 TEST_F(FrameTest, QuitKeysEndTheProgramUnlessSwitchedOff) {
@@ -62,10 +62,10 @@ TEST_F(FrameTest, QuitKeysEndTheProgramUnlessSwitchedOff) {
         std::string key, command_line;
         bool ends;
     } cases[] = {
-        {frame::key::kAltX, "/", true},        {frame::key::kAltX, "/X/", false},
-        {frame::key::kCtrlBreak, "/", true},   {frame::key::kCtrlBreak, "/B/", false},
-        {frame::key::kCtrlBreak, "/X/", true}, {frame::key::kCtrlBreak, "/BIN/", true},
-        {frame::key::kAltX, "/X/B/", false},
+        {kit::key::kAltX, "/", true},        {kit::key::kAltX, "/X/", false},
+        {kit::key::kCtrlBreak, "/", true},   {kit::key::kCtrlBreak, "/B/", false},
+        {kit::key::kCtrlBreak, "/X/", true}, {kit::key::kCtrlBreak, "/BIN/", true},
+        {kit::key::kAltX, "/X/B/", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command_line);
@@ -130,10 +130,10 @@ TEST_F(FrameTest, QuitKeysInInputLinesEndTheProgramOrDoNothing) {
         std::string key, command_line;
         bool ends;
     } cases[] = {
-        {frame::key::kAltX, "/", true},
-        {frame::key::kCtrlBreak, "/", true},
-        {frame::key::kAltX, "/X/", false},
-        {frame::key::kCtrlBreak, "/B/", false},
+        {kit::key::kAltX, "/", true},
+        {kit::key::kCtrlBreak, "/", true},
+        {kit::key::kAltX, "/X/", false},
+        {kit::key::kCtrlBreak, "/B/", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command_line);

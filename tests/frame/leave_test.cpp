@@ -109,7 +109,7 @@ TEST_F(LeaveTest, AProgramThatIsNotThereIsNamedInABoxOnTheProgramsScreen) {
         con->shots.clear();
         kit::Cls(7);
         kit::PrintAt(5, 1, "Menü"_cp, 0x1E);
-        con->Key(frame::key::kEsc);
+        con->Key(kit::key::kEsc);
         if (bare)
             frame::RunChildProgram("NICHTDA.EXE C:\\RIGON.INI");
         else
@@ -136,7 +136,7 @@ TEST_F(LeaveTest, ParametersFollowTheCommand) {
 
 TEST_F(LeaveTest, FailedChildShowsItsErrorOnTheRestoredScreen) {
     kit::PrintAt(10, 1, "Vorher", 0x1E);
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     frame::LeaveProgram(0, "C:\\NO\\SUCH\\PROGRAM.EXE", 1);  // exec fails and returns
     EXPECT_GT(frame::F().ErrorTrap, 0);
     ASSERT_FALSE(con->shots.empty());
@@ -157,7 +157,7 @@ TEST_F(LeaveTest, ShellMessageAndParameterLine) {
     con->Keys("-x\r");
     frame::LeaveProgram(1, "^", 2);
     EXPECT_FALSE(frame::F().ParameterEscape);
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     frame::LeaveProgram(1, "^", 2);
     EXPECT_TRUE(frame::F().ParameterEscape);
     // The input box showed its title while the keys were awaited.

@@ -147,7 +147,7 @@ int RunFrame(frame::Program program, const std::filesystem::path& dir, std::vect
 TEST_F(StartUpTest, AltXEndsThroughTheExitScreen) {
     frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
     con->Keys("abc");
-    con->Key(frame::key::kAltX);
+    con->Key(kit::key::kAltX);
     EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {}, &WaitForever), 0);
     ASSERT_GE(con->after_exit().size(), 2u);
     EXPECT_NE(con->after_exit()[1].find("<<< A U F   W I E D E R S E H E N >>>"), std::string::npos);
@@ -178,7 +178,7 @@ void RunOutOfMemory() {
 TEST_F(StartUpTest, AnAllocationFailureIsShownAndTheProgramLeavesThroughItsExitPath) {
     frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
     g_saves = 0;
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     EXPECT_EQ(RunFrame(frame::Program::kRigon, dir, {"/SG"}, &RunOutOfMemory), frame::kExitOutOfMemory);
     EXPECT_EQ(g_saves, 1);
     bool shown = false;
@@ -191,7 +191,7 @@ TEST_F(StartUpTest, AnAllocationFailureIsShownAndTheProgramLeavesThroughItsExitP
 }
 
 TEST_F(StartUpTest, ColourEditorEndsWithoutExitScreen) {
-    con->Key(frame::key::kAltX);
+    con->Key(kit::key::kAltX);
     EXPECT_EQ(RunFrame(frame::Program::kTintorax, dir, {}, &WaitForever, 8), 0);
     EXPECT_TRUE(con->after_exit().empty());
     EXPECT_EQ(frame::F().ShadowSide, 4);
@@ -223,7 +223,7 @@ std::vector<std::string> HiddenAndListing(const std::filesystem::path& dir) {
 // the catalog's lock is free again for the next instance.
 TEST_F(StartUpTest, EveryEndRemovesTheTemporaryFilesAndFreesTheCatalog) {
     frametest::WriteBytes(dir / "KATALOG.VLX", "x\xff");
-    con->Key(frame::key::kAltX);
+    con->Key(kit::key::kAltX);
     EXPECT_EQ(RunFrame(frame::Program::kTallimax, dir, {}, &WriteThenQuit), 0);
     EXPECT_TRUE(HiddenAndListing(dir).empty());
     EXPECT_FALSE(dos::HoldsCatalogLock());

@@ -9,12 +9,16 @@
 
 namespace {
 
-std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
-const std::string kLeft = Ext(75), kRight = Ext(77), kHome = Ext(71), kEnd = Ext(79);
-const std::string kIns = Ext(82), kDel = Ext(83), kUp = Ext(72), kDown = Ext(80);
-const std::string kShiftTab = Ext(15), kF1 = Ext(59);
+using kit::key::kDel;
+using kit::key::kDown;
+using kit::key::kEnd;
+using kit::key::kF1;
+using kit::key::kHome;
+using kit::key::kIns;
+using kit::key::kLeft;
+using kit::key::kRight;
+using kit::key::kShiftTab;
+using kit::key::kUp;
 
 // Edits one field with picture from text by the keys (each a DOS key), ended by Enter.
 std::string EditOne(const std::string& picture, const std::string& text,

@@ -7,9 +7,7 @@
 
 namespace {
 
-std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
+using kit::key::Ext;
 
 TEST(Keys, ReadKeyAndLastKey) {
     auto& h = console::InstallHeadless();

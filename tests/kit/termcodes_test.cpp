@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "screenkit/keys.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ using console::Event;
 using console::termcodes::Decode;
 using console::termcodes::FromKeyName;
 
-std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
+using kit::key::Ext;
 
 struct ByteCase {
     std::string bytes;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "frame/boxes.h"
-#include "frame/keys.h"
 #include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/console/console.h"
@@ -15,6 +14,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/init.h"
 #include "platform/screen/screen.h"
+#include "screenkit/keys.h"
 #include "screenkit/kit.h"
 #include "support/frame_env.h"
 
@@ -54,12 +54,12 @@ class Popup : public ::testing::Test {
     console::Headless* console_ = nullptr;
 };
 
-using frame::key::kDown;
-using frame::key::kEnd;
-using frame::key::kEsc;
-using frame::key::kHome;
-using frame::key::kReturn;
-using frame::key::kUp;
+using kit::key::kDown;
+using kit::key::kEnd;
+using kit::key::kEsc;
+using kit::key::kHome;
+using kit::key::kReturn;
+using kit::key::kUp;
 
 TEST_F(Popup, HotKeyInSmallLetterChoosesAtOnce) {
     int sel = 1;
@@ -188,13 +188,13 @@ TEST_F(Popup, LeftAndRightMoveTheMenuBarColumn) {
         std::string key;
         int expected;
     };
-    const Case cases[] = {{1, frame::key::kLeft, 4}, {4, frame::key::kRight, 1}, {2, frame::key::kRight, 3}};
+    const Case cases[] = {{1, kit::key::kLeft, 4}, {4, kit::key::kRight, 1}, {2, kit::key::kRight, 3}};
     for (const Case& c : cases) {
         frame::Boxes() = frame::BoxState{};
         kit::KeyFlush();
         frame::Menu().MenuBarColumns = 4;
         frame::Menu().MenuBarColumn = c.column;
-        frame::Menu().MenuExtraKeys = frame::key::kLeft + frame::key::kRight;
+        frame::Menu().MenuExtraKeys = kit::key::kLeft + kit::key::kRight;
         int sel = 1;
         EXPECT_EQ(Run("AEins|BZwei|", {c.key}, sel), 27);
         EXPECT_EQ(frame::Menu().MenuBarColumn, c.expected);
@@ -211,7 +211,7 @@ TEST_F(Popup, F1ShowsHelpAndTheMenuStaysOpen) {
     frame::F().ProgramName = "KATALOG";
     frame::FillMessages();
     int sel = 2;
-    EXPECT_EQ(Run("AEins|BZwei|", {frame::key::kF1, kEsc, kReturn}, sel), 'B');
+    EXPECT_EQ(Run("AEins|BZwei|", {kit::key::kF1, kEsc, kReturn}, sel), 'B');
     EXPECT_EQ(sel, 2);
     EXPECT_EQ(frame::Boxes().BoxLevel, 1);
 }

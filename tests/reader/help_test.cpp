@@ -2,14 +2,14 @@
 // the control-character glyphs, the help file of the language, and the reader's counters.
 #include "frame/help.h"
 
-#include "frame/keys.h"
 #include "platform/cp437.h"
 #include "reader/reader_fixture.h"
+#include "screenkit/keys.h"
 
 namespace readertest {
 namespace {
 
-namespace key = frame::key;
+namespace key = kit::key;
 
 std::vector<std::string> Numbered(const std::string& stem, int count) {
     std::vector<std::string> lines;

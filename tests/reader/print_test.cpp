@@ -11,7 +11,7 @@
 namespace readertest {
 namespace {
 
-namespace key = frame::key;
+namespace key = kit::key;
 
 class PrintLines : public ReaderFixture {
   protected:

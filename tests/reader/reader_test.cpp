@@ -5,11 +5,12 @@
 #include "frame/keys.h"
 #include "platform/cp437.h"
 #include "reader/reader_fixture.h"
+#include "screenkit/keys.h"
 
 namespace readertest {
 namespace {
 
-namespace key = frame::key;
+namespace key = kit::key;
 
 struct Snapshot {
     int current, top, cursor_row;

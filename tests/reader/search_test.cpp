@@ -2,14 +2,14 @@
 // search-word box with its help, and the highlighting on the page.
 #include "frame/search.h"
 
-#include "frame/keys.h"
 #include "platform/cp437.h"
 #include "reader/reader_fixture.h"
+#include "screenkit/keys.h"
 
 namespace readertest {
 namespace {
 
-namespace key = frame::key;
+namespace key = kit::key;
 using Words = std::array<std::string, 3>;
 
 TEST(HitSpans, EveryOccurrenceOfEveryWord) {

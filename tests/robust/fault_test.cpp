@@ -42,8 +42,8 @@ struct FaultCase {
 class Faults : public RobustTest {
   public:
     void Keys() {
-        for (int i = 0; i < 6; ++i) con->Key(frame::key::kEsc);
-        for (int i = 0; i < 6; ++i) con->Key(frame::key::kReturn);
+        for (int i = 0; i < 6; ++i) con->Key(kit::key::kEsc);
+        for (int i = 0; i < 6; ++i) con->Key(kit::key::kReturn);
     }
 };
 
@@ -182,8 +182,8 @@ TEST_F(Faults, EveryReplacedFileKeepsItsOldContent) {
             con->shots.clear();
             frame::F().ErrorTrap = 0;
             if (c.program == frame::Program::kTintorax) {
-                con->Key(frame::key::kLeft);  // the main bar's leaving item, for the colour editor
-                con->Key(frame::key::kReturn);
+                con->Key(kit::key::kLeft);  // the main bar's leaving item, for the colour editor
+                con->Key(kit::key::kReturn);
             }
             Keys();
             if (fault.error) dos::InjectWriteFaultOn(c.fault_on, fault.error, fault.after, c.writes);
@@ -214,7 +214,7 @@ TEST_F(Faults, SettingsThatCannotBeSavedAtTheEndAreNamed) {
     setup::S().GeneralSettings[1] = "Neuer Name";
     frame::F().LeaveHook = &setup::SaveSetupData;
     const std::string old = Get("RIGON.DAT");
-    con->Key(frame::key::kEsc);
+    con->Key(kit::key::kEsc);
     dos::InjectWriteFaultOn("RIGON.DAT", 61);
     int status = -1;
     try {

@@ -15,6 +15,7 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/printer.h"
 #include "robust_fixture.h"
+#include "screenkit/keys.h"
 #include "setup/settings.h"
 #include "setup/setup_files.h"
 #include "support/catalog_reference.h"
@@ -105,7 +106,7 @@ TEST_F(Unsettled, SetupFilesShortOrWithoutSections) {
 
     // A RIGON.DAT that ends early: one box for the input past its end, the rest keeps its defaults.
     Put("RIGON.DAT", std::string("\0\r\r\n\xff", 5) + std::string(100000, '9'));
-    for (int i = 0; i < 3; ++i) con->Key(frame::key::kEsc);
+    for (int i = 0; i < 3; ++i) con->Key(kit::key::kEsc);
     setup::LoadSetupData();
     EXPECT_TRUE(con->Showed("FEHLER-NUMMER" + frame::Str(62)));
     EXPECT_EQ(setup::S().CatalogTitle[0], "KATALOG-SYSTEM");
@@ -168,7 +169,7 @@ TEST_F(Unsettled, PatchWritesTheBlockOnlyInTheFileWithTheMarker) {
         colours::Ed().Marker = marker;
         colours::Ed().Target = "C:\\RIGON";
         frame::F().ColourBlock = block;
-        for (int i = 0; i < 3; ++i) con->Key(frame::key::kEsc);
+        for (int i = 0; i < 3; ++i) con->Key(kit::key::kEsc);
         EXPECT_EQ(colours::SaveTarget(), c.saved);
         const std::string now = Get("RIGON.EXE");
         ASSERT_EQ(now.size(), c.exe.size());

@@ -59,8 +59,8 @@ int main() {
         std::string line = "KEY " + Hex(k) + "LAST " + std::to_string(kit::GetLastKey()) + " #" +
                            std::to_string(count) + "            ";
         kit::PrintAt(18, 2, line, 0x07);
-        if (k == "\x1b" || k == std::string(2, '\0')) break;
-        if (k == std::string("\0=", 2)) {
+        if (k == kit::key::kEsc || k == kit::key::kCtrlBreak) break;
+        if (k == kit::key::kF3) {
             int current = 1;
             std::vector<std::string> texts = {"", "abc", "12.50"};
             std::string keycode;
@@ -70,7 +70,7 @@ int main() {
                          "FORM [" + texts[1] + "] [" + texts[2] + "] " + std::to_string(kit::GetLastKey()),
                          0x07);
         }
-        if (k == std::string("\0<", 2)) {
+        if (k == kit::key::kF2) {
             kit::SuspendForChild();
             int rc = std::system("printf 'CHILD SHELL\\n'; read answer; echo \"$answer\" > /dev/null");
             kit::ResumeAfterChild();

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "screenkit/keys.h"
 
 namespace console::termcodes {
 
 namespace {
 
-std::string Ext(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
+namespace key = kit::key;
+namespace scan = kit::key::scan;
+using key::Ext;
 
 // One key in its four DOS forms: plain (and with Shift, which the cursor block ignores),
 // Shift, Ctrl, Alt scan codes.
@@ -26,13 +27,27 @@ struct KeyScans {
 };
 
 constexpr KeyScans kKeys[] = {
-    {"kUP", 72, 72, 141, 152},   {"kDN", 80, 80, 145, 160},  {"kLFT", 75, 75, 115, 155},
-    {"kRIT", 77, 77, 116, 157},  {"kHOM", 71, 71, 119, 151}, {"kEND", 79, 79, 117, 159},
-    {"kPRV", 73, 73, 132, 153},  {"kNXT", 81, 81, 118, 161}, {"kIC", 82, 82, 146, 162},
-    {"kDC", 83, 83, 147, 163},   {"F1", 59, 84, 94, 104},    {"F2", 60, 85, 95, 105},
-    {"F3", 61, 86, 96, 106},     {"F4", 62, 87, 97, 107},    {"F5", 63, 88, 98, 108},
-    {"F6", 64, 89, 99, 109},     {"F7", 65, 90, 100, 110},   {"F8", 66, 91, 101, 111},
-    {"F9", 67, 92, 102, 112},    {"F10", 68, 93, 103, 113},  {"F11", 133, 135, 137, 139},
+    {"kUP", scan::kUp, scan::kUp, 141, 152},
+    {"kDN", scan::kDown, scan::kDown, 145, 160},
+    {"kLFT", scan::kLeft, scan::kLeft, 115, 155},
+    {"kRIT", scan::kRight, scan::kRight, 116, 157},
+    {"kHOM", scan::kHome, scan::kHome, 119, 151},
+    {"kEND", scan::kEnd, scan::kEnd, 117, 159},
+    {"kPRV", scan::kPgUp, scan::kPgUp, scan::kCtrlPgUp, 153},
+    {"kNXT", scan::kPgDn, scan::kPgDn, scan::kCtrlPgDn, 161},
+    {"kIC", scan::kIns, scan::kIns, 146, 162},
+    {"kDC", scan::kDel, scan::kDel, 147, 163},
+    {"F1", scan::kF1, scan::kShiftF1, 94, 104},
+    {"F2", scan::kF2, 85, 95, 105},
+    {"F3", scan::kF3, 86, 96, 106},
+    {"F4", scan::kF4, 87, 97, 107},
+    {"F5", scan::kF5, 88, 98, 108},
+    {"F6", scan::kF6, 89, 99, 109},
+    {"F7", scan::kF7, 90, 100, 110},
+    {"F8", scan::kF8, 91, 101, 111},
+    {"F9", scan::kF9, 92, 102, 112},
+    {"F10", scan::kF10, 93, 103, 113},
+    {"F11", 133, 135, 137, 139},
     {"F12", 134, 136, 138, 140},
 };
 
@@ -97,14 +112,16 @@ struct Named {
 
 const std::vector<Named>& NamedKeys() {
     static const std::vector<Named> table = {
-        {"KEY_UP", Ext(72)},     {"KEY_DOWN", Ext(80)},  {"KEY_LEFT", Ext(75)},   {"KEY_RIGHT", Ext(77)},
-        {"KEY_HOME", Ext(71)},   {"KEY_END", Ext(79)},   {"KEY_PPAGE", Ext(73)},  {"KEY_NPAGE", Ext(81)},
-        {"KEY_IC", Ext(82)},     {"KEY_DC", Ext(83)},    {"KEY_BTAB", Ext(15)},   {"KEY_BACKSPACE", "\b"},
-        {"KEY_ENTER", "\r"},     {"KEY_SLEFT", Ext(75)}, {"KEY_SRIGHT", Ext(77)}, {"KEY_SR", Ext(72)},
-        {"KEY_SF", Ext(80)},     {"KEY_SHOME", Ext(71)}, {"KEY_SEND", Ext(79)},   {"KEY_SPREVIOUS", Ext(73)},
-        {"KEY_SNEXT", Ext(81)},  {"KEY_SIC", Ext(82)},   {"KEY_SDC", Ext(83)},    {"KEY_A1", Ext(71)},
-        {"KEY_A3", Ext(73)},     {"KEY_C1", Ext(79)},    {"KEY_C3", Ext(81)},     {"KEY_FIND", Ext(71)},
-        {"KEY_SELECT", Ext(79)},
+        {"KEY_UP", key::kUp},        {"KEY_DOWN", key::kDown},      {"KEY_LEFT", key::kLeft},
+        {"KEY_RIGHT", key::kRight},  {"KEY_HOME", key::kHome},      {"KEY_END", key::kEnd},
+        {"KEY_PPAGE", key::kPgUp},   {"KEY_NPAGE", key::kPgDn},     {"KEY_IC", key::kIns},
+        {"KEY_DC", key::kDel},       {"KEY_BTAB", key::kShiftTab},  {"KEY_BACKSPACE", key::kBackspace},
+        {"KEY_ENTER", key::kReturn}, {"KEY_SLEFT", key::kLeft},     {"KEY_SRIGHT", key::kRight},
+        {"KEY_SR", key::kUp},        {"KEY_SF", key::kDown},        {"KEY_SHOME", key::kHome},
+        {"KEY_SEND", key::kEnd},     {"KEY_SPREVIOUS", key::kPgUp}, {"KEY_SNEXT", key::kPgDn},
+        {"KEY_SIC", key::kIns},      {"KEY_SDC", key::kDel},        {"KEY_A1", key::kHome},
+        {"KEY_A3", key::kPgUp},      {"KEY_C1", key::kEnd},         {"KEY_C3", key::kPgDn},
+        {"KEY_FIND", key::kHome},    {"KEY_SELECT", key::kEnd},
     };
     return table;
 }
@@ -151,7 +168,7 @@ std::size_t Mouse(Event& ev, int code, int col, int row, bool press, std::size_t
 std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
     // X10 mouse: ESC [ M cb cx cy, each byte offset by 32.
     if (b.size() >= 3 && b[2] == 'M') {
-        if (b.size() < 6) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        if (b.size() < 6) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
         int cb = static_cast<unsigned char>(b[3]) - 32;
         int cx = static_cast<unsigned char>(b[4]) - 32;
         int cy = static_cast<unsigned char>(b[5]) - 32;
@@ -159,7 +176,7 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
     }
     // Linux console function keys: ESC [ [ A .. ESC [ [ E are F1-F5.
     if (b.size() >= 3 && b[2] == '[') {
-        if (b.size() < 4) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        if (b.size() < 4) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
         if (b[3] >= 'A' && b[3] <= 'E') return Key(ev, Fn(b[3] - 'A' + 1, 1), 4);
         return Key(ev, "", 4);
     }
@@ -179,10 +196,10 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
         } else if (c >= 0x40 && c <= 0x7E) {
             break;
         } else if (c < 0x20 || c > 0x3F) {
-            return Key(ev, "\x1b", 1);  // not a CSI sequence after all
+            return Key(ev, key::kEsc, 1);  // not a CSI sequence after all
         }
     }
-    if (i >= b.size()) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+    if (i >= b.size()) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
     params.push_back(cur < 0 ? 1 : cur);
     char final = b[i];
     std::size_t used = i + 1;
@@ -196,7 +213,7 @@ std::size_t DecodeCsi(std::string_view b, Event& ev, const DecodeOptions& opt) {
         const KeyScans* k = Find(name);
         return Key(ev, WithModifier(*k, mod), used);
     };
-    if (final == 'Z') return Key(ev, Ext(15), used);
+    if (final == 'Z') return Key(ev, key::kShiftTab, used);
     if (final != '~') return Key(ev, LetterKey(final, mod), used);
     switch (first) {
         case 1:
@@ -291,28 +308,28 @@ std::size_t Decode(std::string_view b, Event& ev, DecodeOptions opt) {
     if (b.empty()) return 0;
     auto c = static_cast<unsigned char>(b[0]);
     if (c == 0x1B) {
-        if (b.size() == 1) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+        if (b.size() == 1) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
         char n = b[1];
         if (n == '[') return DecodeCsi(b, ev, opt);
         if (n == 'O') {
-            if (b.size() < 3) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+            if (b.size() < 3) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
             // SS3 with a modifier digit before the final byte (ESC O 2 P is Shift-F1).
             if (IsDigit(b[2])) {
-                if (b.size() < 4) return opt.complete ? Key(ev, "\x1b", 1) : 0;
+                if (b.size() < 4) return opt.complete ? Key(ev, key::kEsc, 1) : 0;
                 if (b[3] >= 'P' && b[3] <= 'S') return Key(ev, Fn(b[3] - 'P' + 1, b[2] - '0'), 4);
                 return Key(ev, "", 4);
             }
-            if (b[2] == 'M') return Key(ev, "\r", 3);  // keypad Enter
+            if (b[2] == 'M') return Key(ev, key::kReturn, 3);  // keypad Enter
             return Key(ev, LetterKey(b[2], 1), 3);
         }
         if (opt.alt_prefix) {
             if (int scan = AltScan(static_cast<unsigned char>(n)); scan) return Key(ev, Ext(scan), 2);
         }
-        return Key(ev, "\x1b", 1);
+        return Key(ev, key::kEsc, 1);
     }
-    if (c == 3) return Key(ev, std::string(2, '\0'), 1);  // Ctrl-C acts as Ctrl-Break
-    if (c == 0x7F || c == 8) return Key(ev, "\b", 1);
-    if (c == '\n') return Key(ev, "\r", 1);
+    if (c == 3) return Key(ev, key::kCtrlBreak, 1);  // Ctrl-C acts as Ctrl-Break
+    if (c == 0x7F || c == 8) return Key(ev, key::kBackspace, 1);
+    if (c == '\n') return Key(ev, key::kReturn, 1);
     if (c == 0) return Key(ev, "", 1);
     if (c < 0x80) return Key(ev, std::string(1, static_cast<char>(c)), 1);
     if (!opt.complete && UnfinishedUtf8(b)) return 0;  // the character's other bytes follow
