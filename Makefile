@@ -20,9 +20,8 @@ configure:
 
 # The end-to-end tests drive real terminals in tmux; on a loaded machine one may miss a screen,
 # so a failed one gets a second try, and the run names each test that needed it.
-# The layer check (label layers, scripts/check-layers) stays out of the run while
-# UNIT_LABELS_OUT names it; set UNIT_LABELS_OUT = e2e to make it part of make test.
-UNIT_LABELS_OUT ?= e2e|layers
+# The layer check (label layers, scripts/check-layers) runs with the unit tests.
+UNIT_LABELS_OUT ?= e2e
 
 test:
 	@scripts/install-deps test

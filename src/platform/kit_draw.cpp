@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
 
@@ -208,6 +209,22 @@ int CursorCol() {
 void ShowCursor(bool visible) {
     S().cursor_visible = visible;
     ++S().generation;
+}
+
+bool PrintCommandOutput(const std::string& output) {
+    if (!State().initialised) return false;
+    std::size_t pos = 0;
+    while (pos < output.size()) {
+        const std::size_t e = output.find('\n', pos);
+        std::string line = output.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (e == std::string::npos)
+            Print(line, 7);
+        else
+            PrintLine(line, 7);
+        pos = e == std::string::npos ? output.size() : e + 1;
+    }
+    return true;
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 
 #include "platform/console/console.h"
 #include "platform/console/signals.h"
+#include "platform/dos/screen_output.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"
@@ -26,6 +27,7 @@ void KitInit() {
     // The rows the BIOS would report: 50 on a VGA-tall terminal, 43 on an EGA-tall one.
     screen::Current().rows = IsVGA() ? 50 : (IsEGA() ? 43 : 25);
     st.initialised = true;
+    dos::SetScreenOutput(&PrintCommandOutput);
     Cls(7);
 }
 

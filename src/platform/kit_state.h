@@ -44,4 +44,9 @@ void ResetState();
 // registered field queues that field's key.
 void Pump(int timeout_ms);
 
+// The DOS commands' output that is not redirected, printed at the cursor as Print and PrintLine
+// do (CR LF or LF ends a line); false while the kit is not running. KitInit hands it to the DOS
+// layer.
+bool PrintCommandOutput(const std::string& output);
+
 }  // namespace kit

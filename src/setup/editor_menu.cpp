@@ -3,7 +3,6 @@
 // remembered item at once and the sub-menu opens again.
 #include "setup/editor_menu.h"
 
-#include "catalog/setup_run.h"
 #include "frame/boxes.h"
 #include "frame/catalog_use.h"
 #include "frame/leave.h"
@@ -12,6 +11,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "screenkit/kit.h"
+#include "setup/catalog_runs.h"
 #include "setup/editor_forms.h"
 #include "setup/numbers.h"
 #include "setup/rigon_main.h"
@@ -171,10 +171,10 @@ void ConversionMenu() {
         "11. TXT-Dateien mit gesetztem Archiv-Bit convertieren...|"
         "22. TXT-Dateien grundsätzlich komplett   convertieren...|-|AABBRUCH DER EINRICHTUNG|"_cp;
     const int key = OpenSubMenu(items, g_menus.Conversion);
-    if (key == 27 || key == 'A' || frame::RefusedInUse()) return;
+    if (key == kit::key::ascii::kEsc || key == 'A' || frame::RefusedInUse() || !Runs().setup_run) return;
     CloseAllBoxes();
     TitleScreen();
-    catalog::SetupRun(key - '0', S(), {&TitleScreen, &StartCatalogAtEnd});
+    Runs().setup_run(key - '0');
 }
 
 void EditorMenu() {

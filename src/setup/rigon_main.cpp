@@ -3,7 +3,6 @@
 // editor's menus.
 #include "setup/rigon_main.h"
 
-#include "catalog/convert.h"
 #include "frame/boxes.h"
 #include "frame/keys.h"
 #include "frame/leave.h"
@@ -14,6 +13,7 @@
 #include "platform/dos/edit_convert.h"
 #include "platform/dos/process.h"
 #include "screenkit/kit.h"
+#include "setup/catalog_runs.h"
 #include "setup/editor_menu.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
@@ -74,6 +74,11 @@ void TitleScreen() {
     kit::Locate(3, 1);
 }
 
+CatalogRuns& Runs() {
+    static CatalogRuns runs;
+    return runs;
+}
+
 void StartCatalogAtEnd() {
     S().StartCatalog = true;
 }
@@ -122,8 +127,9 @@ void RigonMain() {
     SaveMenuFile();
     LoadScreenTexts();
 
-    const std::string file_argument = catalog::FileArgument();
-    if (!file_argument.empty()) catalog::UnattendedConversion(file_argument, S().ScrambleFlag);
+    const std::string file_argument = Runs().file_argument ? Runs().file_argument() : std::string();
+    if (!file_argument.empty() && Runs().unattended_conversion)
+        Runs().unattended_conversion(file_argument, S().ScrambleFlag);
     NameLeftEditCopies();
     EditorMenu();
 }

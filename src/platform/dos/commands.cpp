@@ -23,32 +23,22 @@
 #include "platform/dos/files.h"
 #include "platform/dos/printer.h"
 #include "platform/dos/process.h"
+#include "platform/dos/screen_output.h"
 #include "platform/dos/state.h"
-#include "platform/kit_state.h"
-#include "screenkit/kit.h"
 
 namespace dos {
 namespace {
+
+ScreenOutput g_screen_output = nullptr;  // SetScreenOutput
 
 // Writes the output of an in-process command to its redirection target. Output that is not
 // redirected lands on the program's screen while the kit runs it, as the DOS commands wrote
 // into the text screen; with the terminal handed over it goes to stdout. False when the output
 // could not be written to its file or printer (the error went to the sink).
 bool Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
-    if ((cl.out.empty() || formats::Upper(cl.out) == "CON") && !interactive && kit::State().initialised) {
-        std::size_t pos = 0;
-        while (pos < out.size()) {
-            std::size_t e = out.find('\n', pos);
-            std::string line = out.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (e == std::string::npos)
-                kit::Print(line, 7);
-            else
-                kit::PrintLine(line, 7);
-            pos = e == std::string::npos ? out.size() : e + 1;
-        }
+    if ((cl.out.empty() || formats::Upper(cl.out) == "CON") && !interactive && g_screen_output &&
+        g_screen_output(out))
         return true;
-    }
     if (cl.out.empty() || formats::Upper(cl.out) == "CON") {
         std::fwrite(out.data(), 1, out.size(), stdout);
         std::fflush(stdout);
@@ -147,6 +137,10 @@ int LastCommandError() {
 
 int RunChild(const std::string& command_line) {
     return Execute(command_line, true);
+}
+
+void SetScreenOutput(ScreenOutput output) {
+    g_screen_output = output;
 }
 
 }  // namespace dos

@@ -8,7 +8,6 @@
 #include <ctime>
 
 #include "platform/dos/state.h"
-#include "screenkit/kit.h"
 
 namespace dos {
 namespace {
