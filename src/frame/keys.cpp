@@ -7,7 +7,6 @@
 #include "formats/capitals.h"
 #include "frame/leave.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "screenkit/kit.h"
 
 namespace frame {

@@ -10,7 +10,6 @@
 #include "frame/errors.h"
 #include "frame/messages.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/file_stream.h"
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/kit_state.h"
 #include "platform/screen/screen.h"
 #include "screenkit/kit.h"

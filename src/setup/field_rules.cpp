@@ -4,7 +4,6 @@
 #include "setup/field_rules.h"
 
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "setup/numbers.h"
 #include "setup/settings.h"
 

@@ -7,7 +7,6 @@
 #include "frame/catalog_use.h"
 #include "frame/leave.h"
 #include "frame/state.h"
-#include "platform/cp437.h"
 #include "platform/dos/files.h"
 #include "platform/dos/text_reader.h"
 #include "setup/numbers.h"

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"

@@ -11,7 +11,6 @@
 #include <ctime>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/listing.h"

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/files.h"

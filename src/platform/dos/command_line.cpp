@@ -2,7 +2,6 @@
 #include "platform/dos/command_line.h"
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/commands.h"
 
 namespace dos {

@@ -16,7 +16,6 @@
 #include <ctime>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/builtins.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/drives.h"

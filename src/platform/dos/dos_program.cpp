@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/state.h"
 #include "platform/dos/unique_fd.h"
 

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_kind.h"

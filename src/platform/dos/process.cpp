@@ -15,7 +15,6 @@
 #include <cstring>
 
 #include "formats/capitals.h"
-#include "platform/cp437.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_program.h"
 #include "platform/dos/errors.h"
