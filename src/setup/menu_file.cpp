@@ -72,6 +72,9 @@ std::string NotSavedText(MenuKeep why) {
             reason =
                 frame::Text("RIGON.INI HAT MEHR ALS 1000 ZEILEN.", "RIGON.INI HAS MORE THAN 1000 LINES.");
             break;
+        case MenuKeep::kEmpty:
+            reason = frame::Text("RIGON.INI IST LEER.", "RIGON.INI IS EMPTY.");
+            break;
         case MenuKeep::kAfterEndMark:
             reason = frame::Text("RIGON.INI HAT ZEILEN NACH DEM DATEIENDE-ZEICHEN (CTRL-Z).",
                                  "RIGON.INI HAS LINES AFTER ITS END-OF-FILE MARK (CTRL-Z).");
@@ -102,6 +105,10 @@ void LoadMenuFile() {
     // The lines end at the DOS end-of-file mark, as sequential input does; the backup keeps it all.
     const std::size_t mark = s.MenuFileBytes.find('\x1a');
     if (TextAfterEndMark(s.MenuFileBytes, mark)) s.MenuKept = MenuKeep::kAfterEndMark;
+    // A file without any text (an editor that emptied it) is no heading menu: saved, it would
+    // pass its emptiness on to RIGON.OLD at the next start, and the last good copy were gone.
+    if (s.MenuFileBytes.substr(0, mark).find_first_not_of(" \t\r\n") == std::string::npos)
+        s.MenuKept = MenuKeep::kEmpty;
     dos::TextReader r;
     r.data = s.MenuFileBytes.substr(0, mark);
     r.open = true;

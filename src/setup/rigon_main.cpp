@@ -116,8 +116,9 @@ void RigonMain() {
     frame::F().LeaveHook = &SaveSetupData;  // from now on every leave saves the settings
     Say(" LOAD RIGON.INI");
     LoadMenuFile();
-    // An instance that may not write the catalog does not claim the backup and the save.
-    const bool writes = !frame::F().CatalogInUse;
+    // An instance that may not write the catalog, or a RIGON.INI that is kept as it is, does
+    // not claim the backup and the save.
+    const bool writes = !frame::F().CatalogInUse && S().MenuKept == MenuKeep::kNone;
     if (writes) Say(" DEL  RIGON.OLD");
     if (writes) Say(" REN  RIGON.INI RIGON.OLD");
     BackupMenuFile();

@@ -26,7 +26,7 @@ namespace general = formats::general;
 
 // Why a RIGON.INI that was read must not be rewritten: the lines in memory are not all of it
 // (more than kMaxMenuLines lines, text after its end-of-file mark), or its backup failed.
-enum class MenuKeep { kNone, kTooLong, kAfterEndMark, kNoBackup };
+enum class MenuKeep { kNone, kTooLong, kAfterEndMark, kNoBackup, kEmpty };
 
 struct SetupState : formats::SetupRecord {
     // Set by the catalog installation when the vendor wants KATALOG started: the next save

@@ -46,6 +46,7 @@ void LoadSetupData() {
     SetupState& s = S();
     const std::string path = SetupPath("RIGON.DAT");
     dos::TextReader r;
+    frame::F().ErrorFile = path;  // an error box of the load names the file (the box empties it)
     if (dos::OpenText(path, r)) {
         s.SetupSavable = true;
         bool ok = true;
@@ -60,6 +61,7 @@ void LoadSetupData() {
         // is kept as it is.
         s.SetupSavable = !dos::FileExists(path);
     }
+    frame::F().ErrorFile.clear();
     s.OrderMode = IntOf(s.GeneralSettings[general::kOrderMode]);
     s.ScrambleFlag = IntOf(s.GeneralSettings[general::kScrambleFlag]);
     if (frame::TrimBoth(s.CatalogTitle[0]).empty()) s.CatalogTitle[0] = "KATALOG-SYSTEM";

@@ -175,6 +175,8 @@ TEST_F(MenuFiles, RewrittenOnlyFromALoadThatReadAllOfIt) {
         {"text after Ctrl-Z on its line", head + "; Ende\x1a" + "mehr", false, "\x1b",
          "ZEILEN NACH DEM DATEIENDE-ZEICHEN"},
         {"RIGON.OLD read-only (75)", head, true, "\x1b\x1b", "RIGON.OLD KONNTE NICHT GESCHRIEBEN WERDEN"},
+        {"an empty file (an editor emptied it)", "", false, "\x1b", "RIGON.INI IST LEER"},
+        {"blank lines only", "\r\n\r\n  \r\n", false, "\x1b", "RIGON.INI IST LEER"},
         {"ends in its end-of-file mark", head + "\x1a\x1a", false, "", ""},
     };
     for (const Case& c : cases) {
