@@ -19,6 +19,7 @@
 #include "filter/dir_listing.h"
 #include "filter/order_lines.h"
 #include "frame/boxes.h"
+#include "frame/messages.h"
 #include "frame/errors.h"
 #include "frame/skipped.h"
 #include "frame/state.h"
@@ -425,17 +426,22 @@ void RunFilter(char kind) {
     bool complete = !fresh.empty() && FilterInto(text, kind, fresh);
     DeleteQuietly(listing);
     dos::DropTempFile(listing);
-    if (complete && RotateResult()) {
-        // A listing that named no description file leaves the new result empty: no result then.
-        if (dos::LookUpFile(fresh).length > 0)
-            dos::RenameFile(fresh, InProgramDir(kResultFile));
-        else
-            DeleteQuietly(fresh);
+    // A listing that named no description file (TXT\ empty or missing, a stick not mounted)
+    // leaves the new result empty: it replaces nothing, so the last result and its backup stay.
+    const bool found = complete && dos::LookUpFile(fresh).length > 0;
+    if (found && RotateResult()) {
+        dos::RenameFile(fresh, InProgramDir(kResultFile));
     } else if (!fresh.empty()) {
         DeleteQuietly(fresh);
     }
     if (!fresh.empty()) dos::DropTempFile(fresh);
     f.TextColour = 7;
+    if (complete && !found)
+        frame::InfoBox(0, 0, 70,
+                       frame::Text("0|0KEINE BESCHREIBUNGSDATEI IN TXT\\ GEFUNDEN.|"
+                                   "0TALLIMAX.TXT und TALLIMAX.BAK bleiben unverändert.|0|"_cp,
+                                   "0|0NO DESCRIPTION FILE FOUND IN TXT\\.|"
+                                   "0TALLIMAX.TXT and TALLIMAX.BAK are left as they were.|0|"));
     ShowSkipped(skipped);
 }
 

@@ -146,13 +146,25 @@ TEST_F(FilterRun, RunsRotateTheResultIntoTheBackup) {
     EXPECT_EQ(Result(), ExpectedResult('5'));
 }
 
-TEST_F(FilterRun, NoDescriptionFileLeavesNoResult) {
-    for (const auto& name : kFiles) fs::remove(dir_ / "TXT" / name);
-    std::ofstream(dir_ / "TALLIMAX.TXT", std::ios::binary) << "alt\r\n";
-    filter::RunFilter('1');
-    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.TXT"));
-    EXPECT_EQ(Backup(), "alt\r\n");
-    EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
+// No description file to filter (TXT\ empty, or not there at all) gives no new result: the last
+// result and its backup stay, run after run, and a box says so.
+TEST_F(FilterRun, NoDescriptionFileKeepsTheResultAndItsBackup) {
+    for (bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "TXT empty" : "no TXT");
+        fs::remove_all(dir_ / "TXT");
+        if (folder) fs::create_directories(dir_ / "TXT");
+        support::WriteBytes(dir_ / "TALLIMAX.TXT", "alt\r\n");
+        support::WriteBytes(dir_ / "TALLIMAX.BAK", "vorher\r\n");
+        support::RecordingConsole& rec = support::InstallRecordingConsole();
+        rec.Keys("\x1b\x1b");
+        filter::RunFilter('1');
+        filter::RunFilter('3');
+        EXPECT_TRUE(rec.pending().empty()) << "no box waited for its key";
+        EXPECT_TRUE(rec.Showed("KEINE BESCHREIBUNGSDATEI IN TXT\\ GEFUNDEN."));
+        EXPECT_EQ(Result(), "alt\r\n");
+        EXPECT_EQ(Backup(), "vorher\r\n");
+        EXPECT_FALSE(fs::exists(dir_ / "TALLIMAX.DIR"));
+    }
 }
 
 TEST_F(FilterRun, UnreadableFileGoesToTheErrorBoxAndTheRunGoesOn) {
