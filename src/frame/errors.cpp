@@ -29,9 +29,15 @@ void ShowErrorBox(int error_number) {
     if (const std::string file = f.ErrorFile.substr(0, 74); !file.empty()) {
         named = "|0" + file;
         width = std::max(width, static_cast<int>(file.size()));
-    } else if (const std::string refused = dos::ErrorFile(); !refused.empty()) {
-        named = "|0|0" + refused + "|0" + NotAFileText();
-        width = std::max({width, static_cast<int>(refused.size()), static_cast<int>(NotAFileText().size())});
+    } else if (const std::string failed = dos::ErrorFile().substr(0, 74); !failed.empty()) {
+        // The DOS layer names the file it failed on; one that is no regular file with the reason.
+        if (error_number == dos::Number(dos::DosError::BadFileMode)) {
+            named = "|0|0" + failed + "|0" + NotAFileText();
+            width = std::max({width, static_cast<int>(failed.size()), static_cast<int>(NotAFileText().size())});
+        } else {
+            named = "|0" + failed;
+            width = std::max(width, static_cast<int>(failed.size()));
+        }
     }
     kit::Bell();
     // A caller may have prepared its own next box; the error box must not take that over.

@@ -24,6 +24,12 @@ void Fail(int dos_error) {
         st.quiet_error = dos_error;
         return;
     }
+    if (st.error_file.empty() && !st.file_in_hand.empty()) {
+        st.error_file = st.file_in_hand;
+        Report(dos_error);
+        st.error_file.clear();
+        return;
+    }
     Report(dos_error);
 }
 

@@ -483,6 +483,7 @@ bool HostFolder::IsRegularFile(const std::string& dos_path) {
 }
 
 bool ProbeFile(const std::string& dos_path) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).ProbeFile(dos_path);
 }
 
@@ -543,6 +544,7 @@ bool ReadSucceeded(const std::string& dos_path, int err) {
 }  // namespace
 
 bool ReadFile(const std::string& dos_path, std::string& bytes) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).ReadFile(dos_path, bytes);
 }
 
@@ -556,6 +558,7 @@ bool HostFolder::ReadFile(const std::string& dos_path, std::string& bytes) {
 }
 
 bool WriteFile(const std::string& dos_path, const std::string& bytes) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).WriteFile(dos_path, bytes, true);
 }
 
@@ -621,6 +624,7 @@ bool WriteCommandOutput(const std::string& dos_path, const std::string& bytes) {
 }
 
 bool AppendFile(const std::string& dos_path, const std::string& bytes) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).AppendFile(dos_path, bytes);
 }
 
@@ -660,6 +664,7 @@ bool CreateEmpty(const std::string& dos_path) {
 }
 
 bool DeleteFile(const std::string& dos_path) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).DeleteFile(dos_path);
 }
 
@@ -728,6 +733,7 @@ int HostMakeDir(const std::string& dos_path) {
 }
 
 bool MakeDir(const std::string& dos_path) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).MakeDir(dos_path);
 }
 
@@ -736,6 +742,7 @@ bool HostFolder::MakeDir(const std::string& dos_path) {
 }
 
 bool ReadAt(const std::string& dos_path, long long pos, long long count, std::string& bytes) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).ReadAt(dos_path, pos, count, bytes);
 }
 
@@ -769,6 +776,7 @@ bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long co
 }
 
 bool WriteAt(const std::string& dos_path, long long pos, const std::string& bytes) {
+    const NamedFile named(dos_path);
     return DriveOf(dos_path).WriteAt(dos_path, pos, bytes);
 }
 

@@ -599,6 +599,8 @@ void Reset() {
     ForgetHostPaths();
     st.last_error = 0;
     st.quiet = 0;
+    st.error_file.clear();
+    st.file_in_hand.clear();
     st.quiet_error = 0;
     st.fault = WriteFault{};
     st.printer_timeout_ms = 30000;

@@ -51,6 +51,9 @@ struct DosState {
     int printer_pid = -1;  // its command, when the port is a pipe
     // DOS path of the file the error being reported is about (ErrorFile).
     std::string error_file;
+    // DOS path of the file a public file service is working on (NamedFile): a failure reported
+    // meanwhile names it, so the error box can say which file failed.
+    std::string file_in_hand;
     int printer_timeout_ms = 30000;
     long long printer_idle_since = 0;  // steady-clock ms of the port's last progress
 };
@@ -162,5 +165,22 @@ void NoteTempHost(const std::string& host);
 // ".TALLIMAX.TXT.tallimax-k3Xa9Q"); any other name as it is.
 std::string NameBehindTemp(const std::string& name);
 void DropTempHost(const std::string& host);
+
+// Marks the file a public file service works on for the failures it reports (the outermost
+// service keeps its file when one calls another).
+class NamedFile {
+  public:
+    explicit NamedFile(const std::string& dos_path) : owner_(State().file_in_hand.empty()) {
+        if (owner_) State().file_in_hand = dos_path;
+    }
+    ~NamedFile() {
+        if (owner_) State().file_in_hand.clear();
+    }
+    NamedFile(const NamedFile&) = delete;
+    NamedFile& operator=(const NamedFile&) = delete;
+
+  private:
+    bool owner_;
+};
 
 }  // namespace dos
