@@ -46,6 +46,27 @@ TEST(DevicesIni, ParsesDrivesPortsAndSkipsTheRest) {
     EXPECT_EQ(ini.serial_ports, 1);
 }
 
+TEST(DevicesIni, SemicolonStartsACommentOnlyOutsideQuotes) {
+    struct Case {
+        const char* line;
+        const char* value;  // of LPT1:, "" when the line is refused
+    } cases[] = {
+        {"LPT1: = |sh -c \"sleep 2; cat >/tmp/out\"", "|sh -c \"sleep 2; cat >/tmp/out\""},
+        {"LPT1: = |lp -t \"a;b\" ; \"comment", "|lp -t \"a;b\""},
+        {"LPT1: = |lp -t \"say \"\"hi;\"\"\" -n 2", "|lp -t \"say \"\"hi;\"\"\" -n 2"},
+        {"LPT1: = |sh -c \"exit 3; x", ""},
+        {"LPT1: = |lp \"; x", ""},
+    };
+    for (const auto& c : cases) {
+        dos::DevicesIni ini = dos::ParseDevicesIni(c.line);
+        EXPECT_EQ(ini.printers.empty() ? "" : ini.printers[0].value, c.value) << c.line;
+    }
+    // A refused line leaves the entry before it in force.
+    dos::DevicesIni ini = dos::ParseDevicesIni("LPT1: = |lp\nLPT1: = |lp -t \"open\n");
+    ASSERT_EQ(ini.printers.size(), 1u);
+    EXPECT_EQ(ini.printers[0].value, "|lp");
+}
+
 TEST(DevicesIni, AnyBytesGiveAResult) {
     std::string junk;
     for (int i = 0; i < 2000; ++i) junk += static_cast<char>((i * 7919) % 256);
