@@ -1,5 +1,9 @@
 // DEVICES.INI: the parser on its own, and Init applying a file in the program directory.
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "dos_fixture.h"
 #include "platform/dos/devices_ini.h"
@@ -44,6 +48,27 @@ TEST(DevicesIni, ParsesDrivesPortsAndSkipsTheRest) {
     EXPECT_EQ(ini.printers[1].number, 3);
     EXPECT_EQ(ini.printers[1].value, "|lp -d office");
     EXPECT_EQ(ini.serial_ports, 1);
+}
+
+TEST(DevicesIni, SemicolonStartsACommentOnlyOutsideQuotes) {
+    struct Case {
+        const char* line;
+        const char* value;  // of LPT1:, "" when the line is refused
+    } cases[] = {
+        {"LPT1: = |sh -c \"sleep 2; cat >/tmp/out\"", "|sh -c \"sleep 2; cat >/tmp/out\""},
+        {"LPT1: = |lp -t \"a;b\" ; \"comment", "|lp -t \"a;b\""},
+        {"LPT1: = |lp -t \"say \"\"hi;\"\"\" -n 2", "|lp -t \"say \"\"hi;\"\"\" -n 2"},
+        {"LPT1: = |sh -c \"exit 3; x", ""},
+        {"LPT1: = |lp \"; x", ""},
+    };
+    for (const auto& c : cases) {
+        dos::DevicesIni ini = dos::ParseDevicesIni(c.line);
+        EXPECT_EQ(ini.printers.empty() ? "" : ini.printers[0].value, c.value) << c.line;
+    }
+    // A refused line leaves the entry before it in force.
+    dos::DevicesIni ini = dos::ParseDevicesIni("LPT1: = |lp\nLPT1: = |lp -t \"open\n");
+    ASSERT_EQ(ini.printers.size(), 1u);
+    EXPECT_EQ(ini.printers[0].value, "|lp");
 }
 
 TEST(DevicesIni, AnyBytesGiveAResult) {
@@ -95,6 +120,83 @@ TEST_F(DosTest, PrinterPipeAndFaults) {
     dos::MapPrinter(3, "|no-such-printer-command");
     EXPECT_FALSE(dos::PrinterOpen(3));
     EXPECT_EQ(Errors().back(), 68);
+}
+
+namespace {
+
+// Closes the printer port as the printing does: waits for its command while it runs.
+dos::PortState Finished() {
+    dos::PortState s;
+    while ((s = dos::PrinterFinish(100)) == dos::PortState::kBusy) {
+    }
+    return s;
+}
+
+// True while the process runs (a zombie has ended).
+bool Running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t paren = line.rfind(')');
+    return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z' &&
+           line[paren + 2] != 'X';
+}
+
+}  // namespace
+
+TEST_F(DosTest, APrinterCommandThatFailsIsADeviceFault) {
+    struct Case {
+        const char* command;
+        std::size_t bytes;
+        bool ok;
+    } cases[] = {
+        {"|cat", 100, true},
+        {"|sh -c \"cat; exit 3\"", 100, false},  // reads all, then fails
+        {"|sh -c \"exit 3\"", 100, false},       // ends unread; what it was sent fits the pipe
+        {"|sh -c \"exit 3\"", 1 << 20, false},   // ... or fills it
+        {"|sh -c \"kill -9 $$\"", 100, false},   // killed
+        // Ends at once while a command it started holds the pipe and reads nothing.
+        {"|sh -c \"exec 3<&0; sleep 30 <&3 & exit 3\"", 1 << 20, false},
+    };
+    dos::SetPrinterTimeout(5000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.bytes));
+        Errors().clear();
+        dos::MapPrinter(1, c.command);
+        ASSERT_TRUE(dos::PrinterOpen(1));
+        const bool printed =
+            dos::PrinterWrite(std::string(c.bytes, 'x')) && Finished() == dos::PortState::kDone;
+        dos::PrinterCancel();
+        EXPECT_EQ(printed, c.ok);
+        EXPECT_EQ(Errors(), c.ok ? std::vector<int>{} : std::vector<int>{25});
+    }
+}
+
+TEST_F(DosTest, StoppingOrTimingOutAPrinterCommandEndsAllItStarted) {
+    for (bool time_out : {false, true}) {
+        SCOPED_TRACE(time_out ? "time-out" : "stopped");
+        Errors().clear();
+        const std::string name = time_out ? "t.pid" : "s.pid";  // the pid of a command it started
+        dos::MapPrinter(1, "|sh -c \"sleep 30 & echo $! >" + Host(name) + ".new && mv " + Host(name) +
+                               ".new " + Host(name) + "; wait\"");
+        dos::SetPrinterTimeout(time_out ? 300 : 60000);
+        ASSERT_TRUE(dos::PrinterOpen(1));
+        for (int i = 0; i < 500 && !Has(name); ++i) ::usleep(10000);
+        const int sleeper = std::atoi(Get(name).c_str());
+        ASSERT_GT(sleeper, 0);
+        ASSERT_TRUE(Running(sleeper));
+        if (time_out) {
+            EXPECT_EQ(Finished(), dos::PortState::kFailed);
+            EXPECT_EQ(Errors(), std::vector<int>{24});
+        } else {
+            dos::PrinterCancel();  // the user stopped the printing: no error
+            EXPECT_TRUE(Errors().empty());
+        }
+        bool gone = false;
+        for (int i = 0; i < 200 && !(gone = !Running(sleeper)); ++i) ::usleep(10000);
+        EXPECT_TRUE(gone);
+        if (!gone) ::kill(sleeper, SIGKILL);
+    }
 }
 
 TEST(DosSystem, CountryCodeFromTheLocale) {

@@ -49,9 +49,9 @@ bool Deliver(const CommandLine& cl, const std::string& out, bool interactive) {
         u == "LPT3:") {
         int port = u == "PRN" ? 1 : u[3] - '0';
         if (!PrinterOpen(port)) return false;
-        const bool written = PrinterWrite(out);
-        PrinterClose();
-        return written;
+        if (PrinterWrite(out)) return PrinterClose();
+        PrinterCancel();  // the error is reported: the command is not waited for
+        return false;
     }
     return cl.append ? AppendFile(cl.out, out) : WriteCommandOutput(cl.out, out);
 }

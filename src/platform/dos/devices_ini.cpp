@@ -59,6 +59,20 @@ bool FatEntry(std::string_view value, DriveEntry& d) {
     return !d.path.empty();
 }
 
+constexpr std::size_t kUnclosedQuote = std::string_view::npos - 1;
+
+// Where the line's comment starts: at the first ';' outside double quotes (a printer command
+// quotes its arguments, "sh -c \"a; b\""), npos without one, kUnclosedQuote when a quote is
+// left open, which makes the line malformed.
+std::size_t CommentStart(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == ';' && !quoted) return i;
+    }
+    return quoted ? kUnclosedQuote : std::string_view::npos;
+}
+
 void Entry(std::string_view name, std::string_view value, DevicesIni& out) {
     std::string n = Upper(name);
     if (!n.empty() && n.back() == ':') n.pop_back();
@@ -111,7 +125,8 @@ DevicesIni ParseDevicesIni(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
-        std::size_t semi = line.find(';');
+        std::size_t semi = CommentStart(line);
+        if (semi == kUnclosedQuote) continue;
         if (semi != std::string_view::npos) line = line.substr(0, semi);
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;

@@ -1,6 +1,6 @@
 // The DEVICES.INI reader: a pure function from the file's bytes to the drive and port mappings
-// it describes. ';' starts a comment, lines are "NAME = VALUE"; unknown or malformed lines are
-// skipped, so any input gives a result.
+// it describes. ';' outside double quotes starts a comment, lines are "NAME = VALUE"; unknown or
+// malformed lines (also one with a quote left open) are skipped, so any input gives a result.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 // without a shell; its own output is discarded so that it cannot disturb the screen. Its pipe
 // is written without blocking, so that the program stays in charge while the command is slow,
 // and a command that takes nothing for the printer time-out counts as a printer not ready.
+// The command runs in a process group of its own, so that ending it ends all it started.
 #include "platform/dos/printer.h"
 
 #include <fcntl.h>
@@ -70,11 +71,41 @@ bool TimedOut() {
     return true;
 }
 
-// Ends the port's command, when it still runs, and collects it.
+// How long a command that was told to end (SIGTERM) gets before its group is killed.
+constexpr int kEndGraceMs = 1000;
+
+enum class CommandEnd { kRunning, kSucceeded, kFailed };
+
+// Whether the port's command has ended and how, without collecting it: until it is collected its
+// process id, the id of its group, cannot be taken by another process. One that is gone without
+// a status (collected elsewhere) counts as ended well.
+CommandEnd PeekCommand() {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(State().printer_pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return errno == EINTR ? CommandEnd::kRunning : CommandEnd::kSucceeded;
+    if (info.si_pid == 0) return CommandEnd::kRunning;
+    return info.si_code == CLD_EXITED && info.si_status == 0 ? CommandEnd::kSucceeded : CommandEnd::kFailed;
+}
+
+// The command is the printer: a non-zero exit status or a death by signal is the printer
+// reporting a fault, 25, as the broken pipe of a command that stopped reading is; 57 stays for
+// failures of the transfer itself.
+void FailCommand() {
+    Fail(DosError::DeviceFault);
+}
+
+// Ends the port's command, when it still runs, with all it started (its process group), and
+// collects it. When the command outlives the grace after SIGTERM (or ignores it), the group is
+// killed, so that the program is never held up by it.
 void EndCommand(bool kill) {
     auto& st = State();
     if (st.printer_pid <= 0) return;
-    if (kill) ::kill(st.printer_pid, SIGTERM);
+    if (kill) {
+        ::kill(-st.printer_pid, SIGTERM);
+        const long long deadline = NowMs() + kEndGraceMs;
+        while (PeekCommand() == CommandEnd::kRunning && NowMs() < deadline) ::poll(nullptr, 0, 10);
+        if (PeekCommand() == CommandEnd::kRunning) ::kill(-st.printer_pid, SIGKILL);
+    }
     int status;
     while (::waitpid(st.printer_pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -146,6 +177,7 @@ bool PrinterOpen(int port) {
     }
     pid_t pid = ::fork();
     if (pid == 0) {
+        ::setpgid(0, 0);
         ::dup2(fds[0], 0);
         int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) {
@@ -156,6 +188,7 @@ bool PrinterOpen(int port) {
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
+    if (pid > 0) ::setpgid(pid, pid);  // also here: the group must exist before it may be ended
     UniqueFd command_end(fds[0]), port_end(fds[1]);
     command_end.Reset();  // the command's end of the pipe is the child's alone
     if (pid < 0) {
@@ -195,7 +228,12 @@ PortState PrinterSend(const std::string& bytes, std::size_t& done, int wait_ms) 
             Fail(PrinterError(errno));
             return PortState::kFailed;
         }
-        // The command does not take more now: wait for room, up to wait_ms.
+        // The command does not take more now: wait for room, up to wait_ms. A command that
+        // failed while what it started holds the pipe would never read it.
+        if (st.printer_pid > 0 && PeekCommand() == CommandEnd::kFailed) {
+            FailCommand();
+            return PortState::kFailed;
+        }
         if (TimedOut()) return PortState::kFailed;
         const long long left = deadline - NowMs();
         if (left <= 0) return PortState::kBusy;
@@ -218,12 +256,13 @@ PortState PrinterFinish(int wait_ms) {
     }
     const long long deadline = NowMs() + std::max(wait_ms, 0);
     for (;;) {
-        int status;
-        pid_t r = ::waitpid(st.printer_pid, &status, WNOHANG);
-        if (r == st.printer_pid || (r < 0 && errno != EINTR)) {
-            st.printer_pid = -1;
+        const CommandEnd end = PeekCommand();
+        if (end != CommandEnd::kRunning) {
+            EndCommand(false);
             PrinterCancel();
-            return PortState::kDone;
+            if (end == CommandEnd::kSucceeded) return PortState::kDone;
+            FailCommand();
+            return PortState::kFailed;
         }
         if (TimedOut()) {
             PrinterCancel();
@@ -242,17 +281,11 @@ bool PrinterWrite(const std::string& bytes) {
     return s == PortState::kDone;
 }
 
-void PrinterClose() {
-    ClosePort();
-    auto& st = State();
-    // The command gets the time-out to finish what it took, as when it is fed.
-    while (st.printer_pid > 0 && !Expired()) {
-        int status;
-        pid_t r = ::waitpid(st.printer_pid, &status, WNOHANG);
-        if (r == st.printer_pid || (r < 0 && errno != EINTR)) st.printer_pid = -1;
-        if (st.printer_pid > 0) ::poll(nullptr, 0, 10);
+bool PrinterClose() {
+    PortState s;
+    while ((s = PrinterFinish(1000)) == PortState::kBusy) {
     }
-    PrinterCancel();
+    return s == PortState::kDone;
 }
 
 void PrinterCancel() {
