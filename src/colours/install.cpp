@@ -3,18 +3,19 @@
 // run's start options, and a shell script beside it that does the same on the host.
 #include "colours/install.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "colours/load_save.h"
 #include "formats/dos_names.h"
 #include "frame/boxes.h"
+#include "frame/errors.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/commands.h"
-#include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "platform/dos/launcher.h"
-#include "platform/dos/paths.h"
 #include "screenkit/kit.h"
 
 namespace colours {
@@ -28,8 +29,40 @@ bool IsPlainPath(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// XCOPY of the disk to target, then the batch file and the script in the target drive's root
+// directory, each only when the step before it succeeded: the DOS error of the first step that
+// failed (failed names its file), 0 when all are done. The current drive, its directory and
+// the program directory stay as they were, so that the manual, the settings and a further
+// install still find the program's own disk.
+int CopyDisk(const std::string& source, const std::string& target, std::string& failed) {
+    const auto& f = frame::F();
+    const frame::TrapScope trap;
+    const std::string program = target + "\\" + f.ProgramName;
+    failed = target;
+    if (dos::RunCommand("XCOPY " + dos::Quoted(source + "*.*") + " " + dos::Quoted(target + "\\*.*") +
+                        " /V > NUL") != 0) {
+        const int error = dos::LastCommandError();
+        return error != 0 ? error : dos::Number(dos::DosError::DeviceIoError);
+    }
+    failed = program;
+    if (!dos::FileExists(program)) return dos::Number(dos::DosError::FileNotFound);
+    const std::string root = target.substr(0, 2) + "\\";
+    const std::string options = frame::TrimBoth(f.CommandArgs);
+    failed = root + f.ProgramName + ".BAT";
+    if (!dos::WriteFile(failed, program + " " + options + "\r\n"))
+        return trap.Caught() != 0 ? trap.Caught() : dos::Number(dos::DosError::DeviceIoError);
+    failed = root + f.ProgramName + ".SH";
+    if (!dos::WriteLauncher(failed, program, options))
+        return trap.Caught() != 0 ? trap.Caught() : dos::Number(dos::DosError::DeviceIoError);
+    return 0;
+}
+
+}  // namespace
+
 void InstallCopy() {
-    auto& f = frame::F();
+    const auto& f = frame::F();
     const std::string source = f.ProgramDir.substr(0, 3);
     std::string target = "C:\\" + f.ProgramName;
 
@@ -53,19 +86,15 @@ void InstallCopy() {
         return;
     }
     frame::WaitBox(0, 0, "DER KOPIERVORGANG LÄUFT !!!"_cp);
-    dos::RunCommand("XCOPY " + dos::Quoted(source + "*.*") + " " + dos::Quoted(target + "\\*.*") +
-                    " /V > NUL");
-
-    const std::string root = target.substr(0, 2) + "\\";
-    dos::SetDrive(target[0]);
-    dos::RunCommand("CD \\");
-    f.ProgramDir = target + "\\";
-    std::string options = frame::TrimBoth(f.CommandArgs);
-    std::string line = target + "\\" + f.ProgramName + " " + options;
-    dos::WriteFile(root + f.ProgramName + ".BAT", line + "\r\n");
-    dos::WriteLauncher(root + f.ProgramName + ".SH", target + "\\" + f.ProgramName, options);
+    std::string failed;
+    const int error = CopyDisk(source, target, failed);
     frame::CloseBox();
     frame::CloseBox();
+    if (error != 0) {
+        const std::string text = frame::Text("KOPIEREN FEHLGESCHLAGEN: ", "COPY FAILED: ") + failed + " - " +
+                                 frame::ErrorExplanation(error);
+        WarningBox(text.substr(0, std::min<std::size_t>(text.size(), 74)));
+    }
 }
 
 }  // namespace colours

@@ -7,7 +7,8 @@
 namespace colours {
 
 // Asks for the target and copies; nothing happens after Escape, an empty entry or a target
-// with characters that a DOS path does not hold.
+// with characters that a DOS path does not hold. A step that fails ends the install with a
+// warning that names its file and the error.
 void InstallCopy();
 
 // Whether a target path holds only a drive, "\", "." and the characters of names that stand

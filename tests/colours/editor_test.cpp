@@ -317,7 +317,43 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     EXPECT_EQ(script, "#!/bin/sh\nexec '" + copied + "' '/50' \"$@\"\n");
     auto perms = std::filesystem::status(dir / "hd" / "TINTORAX.SH").permissions();
     EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
-    EXPECT_EQ(frame::F().ProgramDir, "D:\\NEU\\");
+    EXPECT_EQ(frame::F().ProgramDir, "A:\\");
+}
+
+// Two installs in one run and a third onto a file: the second copies the program's disk again
+// and its start files replace the first's; the failed one warns and writes no start files; the
+// current drive and the program directory stay, so the manual still opens from the disk.
+TEST_F(EditorScreensTest, ASecondInstallCopiesTheDiskAgainAndAFailedOneWarns) {
+    std::filesystem::create_directories(dir / "floppy");
+    std::filesystem::create_directories(dir / "hd");
+    std::ofstream(dir / "floppy" / "TINTORAX.VLX", std::ios::binary) << data;
+    std::ofstream(dir / "floppy" / "tintorax") << "program";
+    std::ofstream(dir / "floppy" / "HANDBUCH.BIN", std::ios::binary)
+        << std::string("HANDBUCH VON DER DISKETTE") + std::string(55, ' ');
+    dos::MapDrive('A', (dir / "floppy").string());
+    dos::MapDrive('D', (dir / "hd").string());
+    frame::F().ProgramDir = "A:\\";
+    const std::string drive = dos::CurrentDrive(), cwd = dos::CurrentDir();
+    std::vector<std::string> keys;
+    for (const std::string target : {"D:\\NEU", "D:\\ZWEI", "D:\\TINTORAX.BAT"}) {
+        keys.insert(keys.end(), {"I", kit::key::kHome});
+        for (int i = 0; i < 12; ++i) keys.push_back(kit::key::kDel);
+        for (char ch : target) keys.emplace_back(1, ch);
+        keys.push_back(kReturn);
+    }
+    keys.insert(keys.end(), {kEsc, "H", "A", kEsc, kEsc, "E"});  // the warning, the manual, leave
+    EXPECT_TRUE(Run(keys));
+    for (const char* copy : {"NEU", "ZWEI"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / "hd" / copy / "TINTORAX.VLX")) << copy;
+        EXPECT_TRUE(std::filesystem::exists(dir / "hd" / copy / "HANDBUCH.BIN")) << copy;
+    }
+    EXPECT_TRUE(con->Showed("KOPIEREN FEHLGESCHLAGEN: D:\\TINTORAX.BAT - "));
+    EXPECT_EQ(Read("hd/TINTORAX.BAT"), "D:\\ZWEI\\TINTORAX \r\n");
+    EXPECT_NE(Read("hd/TINTORAX.SH").find("/ZWEI/"), std::string::npos);
+    EXPECT_TRUE(con->Showed("HANDBUCH VON DER DISKETTE"));
+    EXPECT_EQ(frame::F().ProgramDir, "A:\\");
+    EXPECT_EQ(dos::CurrentDrive(), drive);
+    EXPECT_EQ(dos::CurrentDir(), cwd);
 }
 
 TEST(InstallTarget, OnlyPlainDosPathsStandInTheCommandLine) {
