@@ -25,6 +25,9 @@ struct EditorState {
     // The menu texts of the data file.
     std::string BarText, FileMenu, SetMenu, ElementMenu, ShadowMenu, SideMenu, WidthMenu, ColourMenu;
     std::string InfoMenu;
+    // The program's disk that INSTALL copies ("A:\"): taken at the first INSTALL and kept once
+    // the program goes on from its installed copy, so that a further INSTALL copies the disk again.
+    std::string InstallSource;
 };
 
 EditorState& Ed();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "colours/editor.h"
 #include "colours/load_save.h"
 #include "formats/dos_names.h"
 #include "frame/boxes.h"
@@ -14,6 +15,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "platform/dos/commands.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "platform/dos/launcher.h"
 #include "screenkit/kit.h"
@@ -62,8 +64,9 @@ int CopyDisk(const std::string& source, const std::string& target, std::string& 
 }  // namespace
 
 void InstallCopy() {
-    const auto& f = frame::F();
-    const std::string source = f.ProgramDir.substr(0, 3);
+    auto& f = frame::F();
+    if (Ed().InstallSource.empty()) Ed().InstallSource = f.ProgramDir.substr(0, 3);
+    const std::string source = Ed().InstallSource;
     std::string target = "C:\\" + f.ProgramName;
 
     auto& b = frame::Boxes();
@@ -94,7 +97,13 @@ void InstallCopy() {
         const std::string text = frame::Text("KOPIEREN FEHLGESCHLAGEN: ", "COPY FAILED: ") + failed + " - " +
                                  frame::ErrorExplanation(error);
         WarningBox(text.substr(0, std::min<std::size_t>(text.size(), 74)));
+        return;
     }
+    // The program goes on from its installed copy: the target drive and its root directory
+    // become current, the target the program directory (the manual and the settings from there).
+    dos::SetDrive(target[0]);
+    dos::RunCommand("CD \\");
+    f.ProgramDir = target + "\\";
 }
 
 }  // namespace colours

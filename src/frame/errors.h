@@ -40,9 +40,6 @@ class TrapScope {
 };
 // Installs RaiseError as the DOS services' error sink.
 void InstallErrorTrap();
-// The error box's explanation of a number in the current language (the fallback text when the
-// number has none of its own), for a caller that words its own ErrorText around it.
-std::string ErrorExplanation(int error_number);
 // What is said after the name of a file that was not read because it is no regular file.
 const std::string& NotAFileText();
 

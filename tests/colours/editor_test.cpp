@@ -317,12 +317,12 @@ TEST_F(EditorScreensTest, InstallCopiesTheDiskAndWritesTheStartFiles) {
     EXPECT_EQ(script, "#!/bin/sh\nexec '" + copied + "' '/50' \"$@\"\n");
     auto perms = std::filesystem::status(dir / "hd" / "TINTORAX.SH").permissions();
     EXPECT_NE(perms & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
-    EXPECT_EQ(frame::F().ProgramDir, "A:\\");
+    EXPECT_EQ(frame::F().ProgramDir, "D:\\NEU\\");
 }
 
 // Two installs in one run and a third onto a file: the second copies the program's disk again
-// and its start files replace the first's; the failed one warns and writes no start files; the
-// current drive and the program directory stay, so the manual still opens from the disk.
+// and its start files replace the first's; the failed one warns, writes no start files and
+// leaves the program on its last installed copy, whose manual opens.
 TEST_F(EditorScreensTest, ASecondInstallCopiesTheDiskAgainAndAFailedOneWarns) {
     std::filesystem::create_directories(dir / "floppy");
     std::filesystem::create_directories(dir / "hd");
@@ -333,7 +333,6 @@ TEST_F(EditorScreensTest, ASecondInstallCopiesTheDiskAgainAndAFailedOneWarns) {
     dos::MapDrive('A', (dir / "floppy").string());
     dos::MapDrive('D', (dir / "hd").string());
     frame::F().ProgramDir = "A:\\";
-    const std::string drive = dos::CurrentDrive(), cwd = dos::CurrentDir();
     std::vector<std::string> keys;
     for (const std::string target : {"D:\\NEU", "D:\\ZWEI", "D:\\TINTORAX.BAT"}) {
         keys.insert(keys.end(), {"I", kit::key::kHome});
@@ -351,9 +350,9 @@ TEST_F(EditorScreensTest, ASecondInstallCopiesTheDiskAgainAndAFailedOneWarns) {
     EXPECT_EQ(Read("hd/TINTORAX.BAT"), "D:\\ZWEI\\TINTORAX \r\n");
     EXPECT_NE(Read("hd/TINTORAX.SH").find("/ZWEI/"), std::string::npos);
     EXPECT_TRUE(con->Showed("HANDBUCH VON DER DISKETTE"));
-    EXPECT_EQ(frame::F().ProgramDir, "A:\\");
-    EXPECT_EQ(dos::CurrentDrive(), drive);
-    EXPECT_EQ(dos::CurrentDir(), cwd);
+    EXPECT_EQ(frame::F().ProgramDir, "D:\\ZWEI\\");
+    EXPECT_EQ(dos::CurrentDrive(), "D:");
+    EXPECT_EQ(dos::CurrentDir(), "\\");
 }
 
 TEST(InstallTarget, OnlyPlainDosPathsStandInTheCommandLine) {
