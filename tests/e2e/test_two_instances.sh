@@ -17,6 +17,20 @@ first_rigon() {
     e2e_eventually 10 test -s "$dir/first.out"
 }
 short_name() { sed -n 4p "$1/RIGON.DAT" | tr -d '\r'; }
+# In the rigon of the tmux session, at its main menu: the general form's short name set to NAME,
+# back to the main menu.
+edit_short_name() {
+    e2e_type "P"
+    e2e_wait_for "Allgemeine Angaben" >/dev/null
+    e2e_type "A"
+    e2e_wait_for "ALLGEMEINE ANGABEN" >/dev/null
+    e2e_keys Down
+    e2e_type "$1"
+    e2e_keys Enter
+    e2e_wait_for "Diskettenfarben" >/dev/null
+    e2e_keys Escape
+    e2e_wait_for "Feierabend" >/dev/null
+}
 
 # --- the second goes on without saving; the first one's edit is kept
 dir=$(e2e_sample_copy rigon)
@@ -31,16 +45,7 @@ e2e_type "1"
 e2e_check "the set-up run is refused" e2e_wait_for "von einem anderen RIGON benutzt: nichts gespeichert"
 e2e_keys Escape
 e2e_wait_for "Feierabend" >/dev/null
-e2e_type "P"
-e2e_wait_for "Allgemeine Angaben" >/dev/null
-e2e_type "A"
-e2e_wait_for "ALLGEMEINE ANGABEN" >/dev/null
-e2e_keys Down
-e2e_type "zweiter"
-e2e_keys Enter
-e2e_wait_for "Diskettenfarben" >/dev/null
-e2e_keys Escape
-e2e_wait_for "Feierabend" >/dev/null
+edit_short_name zweiter
 wait "$first_pid"
 e2e_check "the first instance saved its edit" test "$(short_name "$dir")" = "ERSTER"
 e2e_type "F"
@@ -65,16 +70,7 @@ e2e_type "J"
 e2e_check "the wait is shown" e2e_wait_for "WARTE AUF DEN KATALOG"
 e2e_check "the main menu once the first has left" e2e_wait_for "Feierabend" 15
 wait "$first_pid"
-e2e_type "P"
-e2e_wait_for "Allgemeine Angaben" >/dev/null
-e2e_type "A"
-e2e_wait_for "ALLGEMEINE ANGABEN" >/dev/null
-e2e_keys Down
-e2e_type "zweiter"
-e2e_keys Enter
-e2e_wait_for "Diskettenfarben" >/dev/null
-e2e_keys Escape
-e2e_wait_for "Feierabend" >/dev/null
+edit_short_name zweiter
 e2e_type "F"
 e2e_check "the waiting one ends" e2e_exited 10
 e2e_check "and saved its edit after the first" test "$(short_name "$dir")" = "ZWEITER"
