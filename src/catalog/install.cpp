@@ -305,8 +305,9 @@ void InstallCatalog(const formats::SetupRecord& settings, const EditorHooks& edi
             }
             if (!RecordDiskCount()) st.Incomplete = true;
         }
-        // The vendor reads which files are not there before the title screen covers the list.
-        if (st.Incomplete && !FloppyTarget()) {
+        // The vendor reads which files are not there, or that the installation stopped, before
+        // the title screen covers the list.
+        if (st.Incomplete && (!FloppyTarget() || !done)) {
             Say("");
             Say(frame::Text("  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...",
                             "  Not every file arrived. Press a key to go on..."));

@@ -30,6 +30,9 @@ using fattest::WriteBytes;
 
 namespace {
 
+// The line that waits for a key when the installation did not get every file onto its disks.
+const std::string kPause = "  Nicht alle Dateien sind angekommen. Weiter mit einer Taste...";
+
 // The editor's side of the run, as the editor hands it over.
 const catalog::EditorHooks kEditor{&setup::TitleScreen, &setup::StartCatalogAtEnd};
 
@@ -204,17 +207,18 @@ TEST_F(InstallOnImages, SixHundredKilobytesFillTwoLabelledDisks) {
 TEST_F(InstallOnImages, AFileLargerThanADiskStopsWithDiskFull) {
     WriteBytes(dir / "PROG" / "KATALOG.PIC", Filler(409600, 7));
     // Build; RETURN for disk 1 and for disk 2, where the picture fails; close the error box;
-    // do not start the catalog.
-    con->Keys("j\r\r\x1bn");
+    // the key after the list; do not start the catalog.
+    con->Keys("j\r\r\x1b n");
     catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_TRUE(con->Showed("FEHLER-NUMMER 61"));
     EXPECT_TRUE(con->Showed("A:\\KATALOG.PIC - DER DATENTR"));
     const auto& p = catalog::PrintedLines();
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_NE(p[p.size() - 2].find("Kopiere..."), std::string::npos);
-    EXPECT_NE(p[p.size() - 2].find("KATALOG.PIC"), std::string::npos);
-    EXPECT_EQ(p.back(), "  Die Installation wurde abgebrochen.");
+    ASSERT_GE(p.size(), 4u);
+    EXPECT_NE(p[p.size() - 4].find("Kopiere..."), std::string::npos);
+    EXPECT_NE(p[p.size() - 4].find("KATALOG.PIC"), std::string::npos);
+    EXPECT_EQ(p[p.size() - 3], "  Die Installation wurde abgebrochen.");
+    EXPECT_EQ(p.back(), kPause);
     EXPECT_FALSE(Files(Image(1)).count("KATALOG.PIC"));
     EXPECT_FALSE(Files(Image(2)).count("KATALOG.PIC"));
     // The first disk keeps the count of the hand-over file as copied: the set is not complete.
@@ -248,9 +252,12 @@ TEST_F(InstallOnImages, ASecondRunFormatsEachDiskAgainFirst) {
 
     // A third run told not to empty disk 1 changes no image.
     const auto images = ImageBytes();
-    con->Keys("j\rnn");
+    con->Keys("j\rn n");
     catalog::InstallCatalog(setup::S(), kEditor);
     EXPECT_TRUE(con->pending().empty());
     EXPECT_EQ(ImageBytes(), images);
-    EXPECT_EQ(catalog::PrintedLines().back(), "  Die Installation wurde abgebrochen.");
+    const auto& p = catalog::PrintedLines();
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_EQ(p[p.size() - 3], "  Die Installation wurde abgebrochen.");
+    EXPECT_EQ(p.back(), kPause);
 }

@@ -232,7 +232,8 @@ TEST_F(Install, ADiskThatHoldsFilesIsEmptiedFirst) {
         Put(disk / "NOTIZ.TXT", "stray");
         Put(disk / ".doslabel", "OLD-01\n");
         const auto before = Tree(disk);
-        Run(std::string("J\r") + answer + "N");
+        // With "N" the list stops and waits for a key before the last question.
+        Run(std::string("J\r") + answer + (*answer == 'N' ? " " : "") + "N");
         EXPECT_TRUE(
             console_->Showed("Die Diskette 1 im Laufwerk (A:) enthält schon Dateien. Alle löschen ?"_cp))
             << answer;
@@ -240,7 +241,10 @@ TEST_F(Install, ADiskThatHoldsFilesIsEmptiedFirst) {
             EXPECT_EQ(Tree(disk), before);
             EXPECT_EQ(Count("Kopiere..."), 0);
             EXPECT_EQ(Count("Schreibe Disknummer"), 0);
-            EXPECT_EQ(catalog::PrintedLines().back(), "  Die Installation wurde abgebrochen.");
+            const auto& p = catalog::PrintedLines();
+            ASSERT_GE(p.size(), 3u);
+            EXPECT_EQ(p[p.size() - 3], "  Die Installation wurde abgebrochen.");
+            EXPECT_EQ(p.back(), std::string("  ") + kPause);
         } else {
             EXPECT_EQ(Count("Bitte die  2. Diskette"), 0);  // everything fits on the emptied disk
             EXPECT_FALSE(fs::exists(disk / "NOTIZ.TXT"));
