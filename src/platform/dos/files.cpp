@@ -143,24 +143,12 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
     return 0;
 }
 
-// Reports an error about the named file: the error box names it.
-void FailOn(const std::string& dos_path, int dos_error) {
-    State().error_file = dos_path;
-    Fail(dos_error);
-    State().error_file.clear();
-}
-
 // Resolves a DOS path and opens the file for reading: the descriptor, or none after the error
-// went to the error sink.
+// went to the error sink (the callers hold a NamedFile, which names the file in the report).
 UniqueFd OpenForReading(const std::string& dos_path, std::string& host) {
     UniqueFd fd;
     if (ResolveOrFail(dos_path, host)) return fd;
-    if (int err = OpenRegular(host, fd, true)) {
-        if (err == kNotAFile)
-            FailOn(dos_path, err);
-        else
-            Fail(err);
-    }
+    if (int err = OpenRegular(host, fd, true)) Fail(err);
     return fd;
 }
 
@@ -518,7 +506,7 @@ long long HostFolder::FileLength(const std::string& dos_path) {
         return -1;
     }
     if (!S_ISREG(sb.st_mode)) {
-        FailOn(dos_path, kNotAFile);
+        ReportReadError(dos_path, kNotAFile);
         return -1;
     }
     return sb.st_size;
@@ -534,11 +522,8 @@ bool Succeeded(int err) {
 
 // The same for a read of the named file; a file that is no data is named in the report.
 bool ReadSucceeded(const std::string& dos_path, int err) {
-    if (err == kNotAFile) {
-        FailOn(dos_path, err);
-        return false;
-    }
-    return Succeeded(err);
+    if (err) ReportReadError(dos_path, err);
+    return err == 0;
 }
 
 }  // namespace
