@@ -1,7 +1,6 @@
 // The sequential piece reader: one open and one fstat per file, then read() until the end.
 #include "platform/dos/file_stream.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,18 +31,14 @@ bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
         Fail(err);
         return false;
     }
-    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        Fail(ErrorFromErrno(errno));
+    // Opened as the other reads open a file: a directory, a FIFO or a device is refused.
+    UniqueFd fd;
+    if (int err = OpenRegular(host, fd, false)) {
+        ReportReadError(dos_path, err);
         return false;
     }
     struct stat sb {};
-    if (::fstat(fd.Get(), &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        int err = S_ISDIR(sb.st_mode) ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
-        fd.Reset();
-        Fail(err);
-        return false;
-    }
+    ::fstat(fd.Get(), &sb);
     s.fd = std::move(fd);
     s.length = sb.st_size;
     s.open = true;
