@@ -1,7 +1,6 @@
 // The sequential piece reader: one open and one fstat per file, then read() until the end.
 #include "platform/dos/file_stream.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,14 +32,11 @@ bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
     }
     // Opened as the other reads open a file: a directory, a FIFO or a device is refused.
     UniqueFd fd;
-    if (int err = OpenRegular(host, fd, false)) {
+    if (int err = OpenRegular(host, fd, false, &s.length)) {
         ReportReadError(dos_path, err);
         return false;
     }
-    struct stat sb {};
-    ::fstat(fd.Get(), &sb);
     s.fd = std::move(fd);
-    s.length = sb.st_size;
     s.open = true;
     return true;
 }

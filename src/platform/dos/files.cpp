@@ -30,7 +30,7 @@
 
 namespace dos {
 
-int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
+int OpenRegular(const std::string& host, UniqueFd& fd, bool directories, long long* length) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
     const int opened = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (opened < 0) return ErrorFromErrno(errno);
@@ -43,6 +43,7 @@ int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
     if (!err && ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
         err = ErrorFromErrno(errno);
     if (err) fd.Reset();
+    if (!err && length) *length = sb.st_size;
     return err;
 }
 
@@ -212,19 +213,18 @@ long long HostUsed(const std::string& dir) {
 
 int HostRead(const std::string& host, std::string& bytes) {
     UniqueFd fd;
-    if (int err = OpenRegular(host, fd, false)) {
+    long long length = 0;
+    if (int err = OpenRegular(host, fd, false, &length)) {
         bytes.clear();
         return err;
     }
-    struct stat sb {};
-    ::fstat(fd.Get(), &sb);
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
     // A file too large for the memory there is fails as DOS's "out of memory" (7).
     std::size_t done = 0;
     try {
-        bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
+        bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
         for (;;) {
             if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
             ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
@@ -585,10 +585,7 @@ int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer
     if (file.host.empty()) return -1;
     // A FIFO or a device is refused as ReadFileSilently refuses it: it may never end (/dev/zero).
     UniqueFd fd;
-    if (int err = OpenRegular(file.host, fd, false)) return err;
-    struct stat sb {};
-    ::fstat(fd.Get(), &sb);
-    if (length) *length = sb.st_size;
+    if (int err = OpenRegular(file.host, fd, false, length)) return err;
     if (buffer.size() < piece) buffer.resize(piece);
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer.data(), piece);
