@@ -1,10 +1,7 @@
 // The sequential piece reader: one open and one fstat per file, then read() until the end.
 #include "platform/dos/file_stream.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "platform/dos/drive_kind.h"
@@ -51,20 +48,13 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
         return true;
     }
     piece.resize(count);
-    std::size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::read(s.fd.Get(), piece.data() + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = ErrorFromErrno(errno);
-            piece.clear();
-            Fail(err);
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+    int err = 0;
+    piece.resize(ReadUpTo(s.fd.Get(), piece.data(), count, -1, err));
+    if (err) {
+        piece.clear();
+        Fail(err);
+        return false;
     }
-    piece.resize(done);
     return true;
 }
 

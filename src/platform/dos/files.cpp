@@ -211,6 +211,24 @@ long long HostUsed(const std::string& dir) {
     return sum;
 }
 
+std::size_t ReadUpTo(int fd, char* into, std::size_t count, long long offset, int& err) {
+    err = 0;
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = offset < 0
+                              ? ::read(fd, into + done, count - done)
+                              : ::pread(fd, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = ErrorFromErrno(errno);
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
 int HostRead(const std::string& host, std::string& bytes) {
     UniqueFd fd;
     long long length = 0;
@@ -738,22 +756,14 @@ bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long co
     UniqueFd fd = OpenForReading(dos_path, host);
     if (!fd.IsOpen()) return false;
     bytes.resize(static_cast<std::size_t>(count));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n =
-            ::pread(fd.Get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(pos - 1 + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = ErrorFromErrno(errno);
-            fd.Reset();
-            bytes.clear();
-            Fail(err);
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+    int err = 0;
+    bytes.resize(ReadUpTo(fd.Get(), bytes.data(), bytes.size(), pos - 1, err));
+    if (err) {
+        fd.Reset();
+        bytes.clear();
+        Fail(err);
+        return false;
     }
-    bytes.resize(done);
     return true;
 }
 
