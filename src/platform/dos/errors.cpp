@@ -34,9 +34,13 @@ void Fail(int dos_error) {
 }
 
 void ReportReadError(const std::string& dos_path, int dos_error) {
+    if (dos_error != kNotAFile) {
+        Fail(dos_error);
+        return;
+    }
     auto& st = State();
-    if (dos_error == kNotAFile) st.error_file = dos_path;
-    Report(dos_error);
+    st.error_file = dos_path;
+    Fail(dos_error);
     st.error_file.clear();
 }
 

@@ -26,8 +26,8 @@ int ErrorFromErrno(int host_errno);  // ENOENT 53, ENOTDIR 76, EEXIST 58, ENOSPC
 inline constexpr int kNotAFile = Number(DosError::BadFileMode);
 // While the sink handles an error about a named file: its DOS path ("" otherwise).
 std::string ErrorFile();
-// Reports the error of a read that did not report it (ReadFileSilently, ReadFileInPieces) as the
-// reading forms report theirs: a file refused as no data is named while the sink handles it.
+// Reports a read's error as the reading forms do, and for the callers of the silent reads
+// (ReadFileSilently, ReadFileInPieces): a file refused as no data is named while the sink handles it.
 void ReportReadError(const std::string& dos_path, int dos_error);
 
 }  // namespace dos

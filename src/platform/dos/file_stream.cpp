@@ -1,12 +1,7 @@
 // The sequential piece reader: one open and one fstat per file, then read() until the end.
 #include "platform/dos/file_stream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "platform/dos/drive_kind.h"
@@ -32,20 +27,13 @@ bool HostFolder::OpenStream(const std::string& dos_path, FileStream& s) {
         Fail(err);
         return false;
     }
-    UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.IsOpen()) {
-        Fail(ErrorFromErrno(errno));
-        return false;
-    }
-    struct stat sb {};
-    if (::fstat(fd.Get(), &sb) != 0 || S_ISDIR(sb.st_mode)) {
-        int err = S_ISDIR(sb.st_mode) ? Number(DosError::PathFileAccessError) : ErrorFromErrno(errno);
-        fd.Reset();
-        Fail(err);
+    // Opened as the other reads open a file: a directory, a FIFO or a device is refused.
+    UniqueFd fd;
+    if (int err = OpenRegular(host, fd, false, &s.length)) {
+        ReportReadError(dos_path, err);
         return false;
     }
     s.fd = std::move(fd);
-    s.length = sb.st_size;
     s.open = true;
     return true;
 }
@@ -60,20 +48,13 @@ bool ReadPiece(FileStream& s, std::size_t count, std::string& piece) {
         return true;
     }
     piece.resize(count);
-    std::size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::read(s.fd.Get(), piece.data() + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = ErrorFromErrno(errno);
-            piece.clear();
-            Fail(err);
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+    int err = 0;
+    piece.resize(ReadUpTo(s.fd.Get(), piece.data(), count, -1, err));
+    if (err) {
+        piece.clear();
+        Fail(err);
+        return false;
     }
-    piece.resize(done);
     return true;
 }
 

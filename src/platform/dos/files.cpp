@@ -30,7 +30,7 @@
 
 namespace dos {
 
-int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
+int OpenRegular(const std::string& host, UniqueFd& fd, bool directories, long long* length) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
     const int opened = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (opened < 0) return ErrorFromErrno(errno);
@@ -43,6 +43,7 @@ int OpenRegular(const std::string& host, UniqueFd& fd, bool directories) {
     if (!err && ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
         err = ErrorFromErrno(errno);
     if (err) fd.Reset();
+    if (!err && length) *length = sb.st_size;
     return err;
 }
 
@@ -143,24 +144,12 @@ int ResolveOrFail(const std::string& dos_path, std::string& host) {
     return 0;
 }
 
-// Reports an error about the named file: the error box names it.
-void FailOn(const std::string& dos_path, int dos_error) {
-    State().error_file = dos_path;
-    Fail(dos_error);
-    State().error_file.clear();
-}
-
 // Resolves a DOS path and opens the file for reading: the descriptor, or none after the error
-// went to the error sink.
+// went to the error sink (the callers hold a NamedFile, which names the file in the report).
 UniqueFd OpenForReading(const std::string& dos_path, std::string& host) {
     UniqueFd fd;
     if (ResolveOrFail(dos_path, host)) return fd;
-    if (int err = OpenRegular(host, fd, true)) {
-        if (err == kNotAFile)
-            FailOn(dos_path, err);
-        else
-            Fail(err);
-    }
+    if (int err = OpenRegular(host, fd, true)) Fail(err);
     return fd;
 }
 
@@ -222,21 +211,38 @@ long long HostUsed(const std::string& dir) {
     return sum;
 }
 
+std::size_t ReadUpTo(int fd, char* into, std::size_t count, long long offset, int& err) {
+    err = 0;
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = offset < 0
+                              ? ::read(fd, into + done, count - done)
+                              : ::pread(fd, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            err = ErrorFromErrno(errno);
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
 int HostRead(const std::string& host, std::string& bytes) {
     UniqueFd fd;
-    if (int err = OpenRegular(host, fd, false)) {
+    long long length = 0;
+    if (int err = OpenRegular(host, fd, false, &length)) {
         bytes.clear();
         return err;
     }
-    struct stat sb {};
-    ::fstat(fd.Get(), &sb);
     // Read straight into the string, sized from the file's length (it may still grow or
     // shrink while being read). The old content is not cleared first: a string passed again
     // for the next file is overwritten, not filled with zeros before.
     // A file too large for the memory there is fails as DOS's "out of memory" (7).
     std::size_t done = 0;
     try {
-        bytes.resize(static_cast<std::size_t>(sb.st_size > 0 ? sb.st_size : 0) + 1);
+        bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
         for (;;) {
             if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 65536);
             ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
@@ -518,7 +524,7 @@ long long HostFolder::FileLength(const std::string& dos_path) {
         return -1;
     }
     if (!S_ISREG(sb.st_mode)) {
-        FailOn(dos_path, kNotAFile);
+        ReportReadError(dos_path, kNotAFile);
         return -1;
     }
     return sb.st_size;
@@ -534,11 +540,8 @@ bool Succeeded(int err) {
 
 // The same for a read of the named file; a file that is no data is named in the report.
 bool ReadSucceeded(const std::string& dos_path, int err) {
-    if (err == kNotAFile) {
-        FailOn(dos_path, err);
-        return false;
-    }
-    return Succeeded(err);
+    if (err) ReportReadError(dos_path, err);
+    return err == 0;
 }
 
 }  // namespace
@@ -600,10 +603,7 @@ int ReadFileInPieces(const FileRef& file, std::size_t piece, std::string& buffer
     if (file.host.empty()) return -1;
     // A FIFO or a device is refused as ReadFileSilently refuses it: it may never end (/dev/zero).
     UniqueFd fd;
-    if (int err = OpenRegular(file.host, fd, false)) return err;
-    struct stat sb {};
-    ::fstat(fd.Get(), &sb);
-    if (length) *length = sb.st_size;
+    if (int err = OpenRegular(file.host, fd, false, length)) return err;
     if (buffer.size() < piece) buffer.resize(piece);
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer.data(), piece);
@@ -756,22 +756,14 @@ bool HostFolder::ReadAt(const std::string& dos_path, long long pos, long long co
     UniqueFd fd = OpenForReading(dos_path, host);
     if (!fd.IsOpen()) return false;
     bytes.resize(static_cast<std::size_t>(count));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n =
-            ::pread(fd.Get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(pos - 1 + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int err = ErrorFromErrno(errno);
-            fd.Reset();
-            bytes.clear();
-            Fail(err);
-            return false;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+    int err = 0;
+    bytes.resize(ReadUpTo(fd.Get(), bytes.data(), bytes.size(), pos - 1, err));
+    if (err) {
+        fd.Reset();
+        bytes.clear();
+        Fail(err);
+        return false;
     }
-    bytes.resize(done);
     return true;
 }
 

@@ -110,9 +110,12 @@ void ForgetHostPaths();
 // ---- Files (files.cpp) -------------------------------------------------------------------------
 // Host-level helpers returning the DOS error number (0 = success) without reporting.
 // Opens a regular file (or, with directories, a directory) for reading without waiting: a FIFO,
-// a device or a link to one gives kNotAFile.
-int OpenRegular(const std::string& host, UniqueFd& fd, bool directories);
+// a device or a link to one gives kNotAFile. length, when given, gets the length it found.
+int OpenRegular(const std::string& host, UniqueFd& fd, bool directories, long long* length = nullptr);
 int HostRead(const std::string& host, std::string& bytes);
+// Reads count bytes into `into` (at offset, or from the file's position when offset < 0), fewer
+// only at the end of the file: the number read; err gets 0 or the DOS error number.
+std::size_t ReadUpTo(int fd, char* into, std::size_t count, long long offset, int& err);
 // flush false: the new file replaces the old one completely, but neither is flushed to disk.
 int HostWriteAtomic(const std::string& host, const std::string& bytes, bool flush = true);
 // The output of a command line's "> file": replaced as a whole, not flushed (as a command
