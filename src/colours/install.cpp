@@ -3,7 +3,6 @@
 // run's start options, and a shell script beside it that does the same on the host.
 #include "colours/install.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "colours/editor.h"
@@ -96,7 +95,7 @@ void InstallCopy() {
     if (error != 0) {
         const std::string text = frame::Text("KOPIEREN FEHLGESCHLAGEN: ", "COPY FAILED: ") + failed + " - " +
                                  frame::ErrorExplanation(error);
-        WarningBox(text.substr(0, std::min<std::size_t>(text.size(), 74)));
+        WarningBox(text.substr(0, 74));
         return;
     }
     // The program goes on from its installed copy: the target drive and its root directory
