@@ -432,12 +432,13 @@ void RunFilter(char kind) {
     // A listing that named no description file (TXT\ empty or missing, a stick not mounted)
     // leaves the new result empty: it replaces nothing, so the last result and its backup stay.
     const bool found = complete && dos::LookUpFile(fresh).length > 0;
-    if (found && RotateResult()) {
-        dos::RenameFile(fresh, InProgramDir(kResultFile));
-    } else if (!fresh.empty()) {
-        DeleteQuietly(fresh);
+    if (!fresh.empty()) {
+        if (found && RotateResult())
+            dos::RenameFile(fresh, InProgramDir(kResultFile));
+        else
+            DeleteQuietly(fresh);
+        dos::DropTempFile(fresh);
     }
-    if (!fresh.empty()) dos::DropTempFile(fresh);
     f.TextColour = 7;
     if (complete && !found)
         frame::InfoBox(0, 0, 70,
