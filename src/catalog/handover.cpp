@@ -32,14 +32,14 @@ constexpr int kMaxByte = 254;  // 255 would read as the end of the field
 
 const char* kIdentification = "VLX-004-V18  KATALOG.EXE  Version 1.8E";
 
-std::string Fit(const std::string& text, std::size_t width) {
-    std::string out = text.substr(0, std::min(text.size(), width));
-    out.resize(width, ' ');
-    return out;
+std::string Cut(const std::string& text, std::size_t width) {
+    return text.substr(0, width);
 }
 
-std::string Cut(const std::string& text, std::size_t width) {
-    return text.substr(0, std::min(text.size(), width));
+std::string Fit(const std::string& text, std::size_t width) {
+    std::string out = Cut(text, width);
+    out.resize(width, ' ');
+    return out;
 }
 
 std::string TwoDigits(int n) {

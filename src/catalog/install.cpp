@@ -108,7 +108,7 @@ int CompareCopy(const std::string& source, const std::string& target) {
 // The run-time error box with the target file in front of the error's explanation.
 void ShowCopyError(const std::string& target, int error) {
     const std::string text = target + " - " + frame::ErrorExplanation(error);
-    frame::F().ErrorText = text.substr(0, std::min<std::size_t>(text.size(), 76));
+    frame::F().ErrorText = text.substr(0, 76);
     frame::RaiseError(error);
     frame::F().ErrorText.clear();  // not shown when the caller had armed the trap
 }
@@ -147,8 +147,7 @@ const std::vector<std::string>& PrintedLines() {
 std::string InstallTarget(const formats::SetupRecord& settings) {
     const std::string& drive_setting = settings.GeneralSettings[general::kCatalogDrive];
     const std::string& dir_setting = settings.GeneralSettings[general::kCatalogDirectory];
-    const std::string drive =
-        formats::Upper(drive_setting.substr(0, std::min<std::size_t>(drive_setting.size(), 2)));
+    const std::string drive = formats::Upper(drive_setting.substr(0, 2));
     if (drive < "C:") return drive + "\\";
     const std::string dir = dir_setting.empty() ? "\\" : dir_setting;
     return drive + dir;
@@ -161,7 +160,7 @@ bool FloppyTarget() {
 std::string DiskLabel(const formats::SetupRecord& settings, int disk_number) {
     std::string name;
     const std::string& short_name = settings.GeneralSettings[general::kShortName];
-    for (char c : short_name.substr(0, std::min<std::size_t>(short_name.size(), 8)))
+    for (char c : short_name.substr(0, 8))
         if (!ForbiddenInName(static_cast<unsigned char>(c))) name += c;
     return formats::Upper(name) + "-" + frame::ZeroPad(disk_number, 2);
 }

@@ -3,7 +3,6 @@
 // run's start options, and a shell script beside it that does the same on the host.
 #include "colours/install.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "colours/editor.h"
@@ -42,22 +41,24 @@ int CopyDisk(const std::string& source, const std::string& target, std::string& 
     const auto& f = frame::F();
     const frame::TrapScope trap;
     const std::string program = target + "\\" + f.ProgramName;
+    // The error a failed step left, or a device error when it left none.
+    const auto error_of = [](int error) {
+        return error != 0 ? error : dos::Number(dos::DosError::DeviceIoError);
+    };
     failed = target;
     if (dos::RunCommand("XCOPY " + dos::Quoted(source + "*.*") + " " + dos::Quoted(target + "\\*.*") +
-                        " /V > NUL") != 0) {
-        const int error = dos::LastCommandError();
-        return error != 0 ? error : dos::Number(dos::DosError::DeviceIoError);
-    }
+                        " /V > NUL") != 0)
+        return error_of(dos::LastCommandError());
     failed = program;
     if (!dos::FileExists(program)) return dos::Number(dos::DosError::FileNotFound);
     const std::string root = target.substr(0, 2) + "\\";
     const std::string options = frame::TrimBoth(f.CommandArgs);
     failed = root + f.ProgramName + ".BAT";
     if (!dos::WriteFile(failed, program + " " + options + "\r\n"))
-        return trap.Caught() != 0 ? trap.Caught() : dos::Number(dos::DosError::DeviceIoError);
+        return error_of(trap.Caught());
     failed = root + f.ProgramName + ".SH";
     if (!dos::WriteLauncher(failed, program, options))
-        return trap.Caught() != 0 ? trap.Caught() : dos::Number(dos::DosError::DeviceIoError);
+        return error_of(trap.Caught());
     return 0;
 }
 
@@ -96,7 +97,7 @@ void InstallCopy() {
     if (error != 0) {
         const std::string text = frame::Text("KOPIEREN FEHLGESCHLAGEN: ", "COPY FAILED: ") + failed + " - " +
                                  frame::ErrorExplanation(error);
-        WarningBox(text.substr(0, std::min<std::size_t>(text.size(), 74)));
+        WarningBox(text.substr(0, 74));
         return;
     }
     // The program goes on from its installed copy: the target drive and its root directory

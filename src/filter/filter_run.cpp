@@ -163,14 +163,19 @@ std::size_t UpToEndMark(const char* data, std::size_t size) {
     return mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - data) : size;
 }
 
+// A file's block begins with its name line and an empty line.
+void AppendHead(const std::string& file_name, std::string& out) {
+    out += HeadLine(file_name);
+    out += kCrLf;
+    out += kCrLf;
+}
+
 }  // namespace
 
 void FilterText(const std::string& data, const std::string& file_name, char kind, std::string& out,
                 long& count) {
     count = 0;
-    out += HeadLine(file_name);
-    out += kCrLf;
-    out += kCrLf;
+    AppendHead(file_name, out);
     // Sequential input ends at the DOS end-of-file mark.
     FilterLines(data.data(), UpToEndMark(data.data(), data.size()), true, kind, out, count);
     out += kCrLf;
@@ -178,9 +183,7 @@ void FilterText(const std::string& data, const std::string& file_name, char kind
 
 OrderLineStream::OrderLineStream(const std::string& file_name, char kind, std::string& out)
     : kind_(kind), out_(out) {
-    out_ += HeadLine(file_name);
-    out_ += kCrLf;
-    out_ += kCrLf;
+    AppendHead(file_name, out_);
 }
 
 bool OrderLineStream::Take(std::string_view piece) {
@@ -429,12 +432,13 @@ void RunFilter(char kind) {
     // A listing that named no description file (TXT\ empty or missing, a stick not mounted)
     // leaves the new result empty: it replaces nothing, so the last result and its backup stay.
     const bool found = complete && dos::LookUpFile(fresh).length > 0;
-    if (found && RotateResult()) {
-        dos::RenameFile(fresh, InProgramDir(kResultFile));
-    } else if (!fresh.empty()) {
-        DeleteQuietly(fresh);
+    if (!fresh.empty()) {
+        if (found && RotateResult())
+            dos::RenameFile(fresh, InProgramDir(kResultFile));
+        else
+            DeleteQuietly(fresh);
+        dos::DropTempFile(fresh);
     }
-    if (!fresh.empty()) dos::DropTempFile(fresh);
     f.TextColour = 7;
     if (complete && !found)
         frame::InfoBox(0, 0, 70,

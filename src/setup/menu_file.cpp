@@ -105,12 +105,11 @@ void LoadMenuFile() {
     // The lines end at the DOS end-of-file mark, as sequential input does; the backup keeps it all.
     const std::size_t mark = s.MenuFileBytes.find('\x1a');
     if (TextAfterEndMark(s.MenuFileBytes, mark)) s.MenuKept = MenuKeep::kAfterEndMark;
-    // A file without any text (an editor that emptied it) is no heading menu: saved, it would
-    // pass its emptiness on to RIGON.OLD at the next start, and the last good copy were gone.
-    if (s.MenuFileBytes.substr(0, mark).find_first_not_of(" \t\r\n") == std::string::npos)
-        s.MenuKept = MenuKeep::kEmpty;
     dos::TextReader r;
     r.data = s.MenuFileBytes.substr(0, mark);
+    // A file without any text (an editor that emptied it) is no heading menu: saved, it would
+    // pass its emptiness on to RIGON.OLD at the next start, and the last good copy were gone.
+    if (r.data.find_first_not_of(" \t\r\n") == std::string::npos) s.MenuKept = MenuKeep::kEmpty;
     r.open = true;
     std::string line;
     while (!r.Eof() && dos::ReadLine(r, line)) {

@@ -119,8 +119,10 @@ void RigonMain() {
     // An instance that may not write the catalog, or a RIGON.INI that is kept as it is, does
     // not claim the backup and the save.
     const bool writes = !frame::F().CatalogInUse && S().MenuKept == MenuKeep::kNone;
-    if (writes) Say(" DEL  RIGON.OLD");
-    if (writes) Say(" REN  RIGON.INI RIGON.OLD");
+    if (writes) {
+        Say(" DEL  RIGON.OLD");
+        Say(" REN  RIGON.INI RIGON.OLD");
+    }
     BackupMenuFile();
     Say(" TEST RIGON.INI");
     TestMenuFile();
