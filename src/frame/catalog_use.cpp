@@ -20,10 +20,6 @@ namespace {
 constexpr int kPollMs = 250;
 std::string g_program = "RIGON";  // the program the catalog's texts name
 
-std::string Upper(const std::string& name) {
-    return formats::Upper(name);
-}
-
 // The program's own leftovers besides the tagged temporary files: the folders its writes go
 // to, and names it gave its files of a run.
 void RemoveLeftovers() {
@@ -43,10 +39,9 @@ void RemoveLeftovers() {
 }
 
 // Asks whether to wait for the holder: true for yes.
-bool AskToWait(const std::string& name, int holder) {
-    std::string who = Upper(name);
-    std::string line1 = Text("DER KATALOG WIRD VON EINEM ANDEREN " + who + " BENUTZT",
-                             "THE CATALOG IS IN USE BY ANOTHER " + who);
+bool AskToWait(int holder) {
+    std::string line1 = Text("DER KATALOG WIRD VON EINEM ANDEREN " + g_program + " BENUTZT",
+                             "THE CATALOG IS IN USE BY ANOTHER " + g_program);
     if (holder > 0) line1 += Text(" (PROZESS ", " (PROCESS ") + std::to_string(holder) + ")";
     const std::string line2 = Text("WARTEN, BIS ER FREI IST ?  NEIN: WEITER, OHNE ZU SPEICHERN",
                                    "WAIT UNTIL IT IS FREE ?  NO: GO ON WITHOUT SAVING");
@@ -84,12 +79,12 @@ bool WaitForLock(const std::string& name) {
 void TakeCatalog(const std::string& name) {
     auto& f = F();
     f.CatalogInUse = false;
-    g_program = Upper(name);
+    g_program = formats::Upper(name);
     const int holder = dos::TakeCatalogLock(name);
     if (holder != 0) {
         // Whatever ends the program from here on (a quit key, the end of input) writes nothing.
         f.CatalogInUse = true;
-        if (AskToWait(name, holder) && WaitForLock(name)) f.CatalogInUse = false;
+        if (AskToWait(holder) && WaitForLock(name)) f.CatalogInUse = false;
     }
     if (dos::HoldsCatalogLock()) RemoveLeftovers();
 }
@@ -107,7 +102,8 @@ const std::string& InUseText() {
 
 bool RefusedInUse() {
     if (!F().CatalogInUse) return false;
-    InfoBox(0, 0, static_cast<int>(InUseText().size()) + 6, "0|0" + InUseText() + "|0|");
+    const std::string& text = InUseText();
+    InfoBox(0, 0, static_cast<int>(text.size()) + 6, "0|0" + text + "|0|");
     return true;
 }
 

@@ -26,17 +26,13 @@ void ShowErrorBox(int error_number) {
     // A file refused because it is no regular file is named by the DOS layer, with the reason.
     std::string named;
     int width = static_cast<int>(text.size());
-    if (const std::string file = f.ErrorFile.substr(0, 74); !file.empty()) {
+    const bool own = !f.ErrorFile.empty();
+    if (const std::string file = (own ? f.ErrorFile : dos::ErrorFile()).substr(0, 74); !file.empty()) {
         named = "|0" + file;
         width = std::max(width, static_cast<int>(file.size()));
-    } else if (const std::string failed = dos::ErrorFile().substr(0, 74); !failed.empty()) {
-        // The DOS layer names the file it failed on; one that is no regular file with the reason.
-        if (error_number == dos::Number(dos::DosError::BadFileMode)) {
-            named = "|0|0" + failed + "|0" + NotAFileText();
-            width = std::max({width, static_cast<int>(failed.size()), static_cast<int>(NotAFileText().size())});
-        } else {
-            named = "|0" + failed;
-            width = std::max(width, static_cast<int>(failed.size()));
+        if (!own && error_number == dos::Number(dos::DosError::BadFileMode)) {
+            named = "|0" + named + "|0" + NotAFileText();
+            width = std::max(width, static_cast<int>(NotAFileText().size()));
         }
     }
     kit::Bell();

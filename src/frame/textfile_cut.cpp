@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "formats/capitals.h"
+#include "formats/line_end.h"
 #include "frame/textfile.h"
 
 namespace frame {
@@ -39,11 +40,10 @@ bool CutText(LineCutter& c, std::string_view piece, std::vector<std::string>& li
         if (piece[0] == '\n') i = 1;
         c.cr_before = false;
     }
-    // The next LF, CR and Ctrl-Z, each looked for again only once it has been passed.
-    std::size_t lf = Next(piece, '\n', i), cr = Next(piece, '\r', i);
+    // The text ends at the first Ctrl-Z.
     const std::size_t eof = Next(piece, '\x1a', i);
     for (;;) {
-        const std::size_t end = std::min({lf, cr, eof});
+        const std::size_t end = i + formats::LineEnd(piece.substr(i, eof - i));
         Collect(c, piece.substr(i, end - i), kLineBytes);
         if (end == n) return true;
         if (end == eof) {
@@ -57,8 +57,6 @@ bool CutText(LineCutter& c, std::string_view piece, std::vector<std::string>& li
             if (i == n) c.cr_before = true;
         }
         if (!Store(c, lines)) return false;
-        if (lf < i) lf = Next(piece, '\n', i);
-        if (cr < i) cr = Next(piece, '\r', i);
     }
 }
 

@@ -45,7 +45,7 @@ class Terminal : public Console {
         }
         std::string out;
         bool all = false;
-        if (!valid_ || shown_rows_ != s.rows) {
+        if (!valid_ || shown_.rows != s.rows) {
             // Where erasing fills with the current background (terminfo bce), the cleared
             // screen is blanks of attribute 7, which need not be sent again.
             shown_ = screen::Screen{};
@@ -58,10 +58,8 @@ class Terminal : public Console {
                 out += "\x1b[0m\x1b[2J";
                 all = true;
             }
-            valid_ = false;
         }
         screenbytes::Update(s, shown_, all, caps_, !colour_, attr_, out);
-        shown_rows_ = s.rows;
         valid_ = true;
         bool cursor_moved = s.cursor_row != cursor_row_ || s.cursor_col != cursor_col_;
         if (s.cursor_visible && (!out.empty() || cursor_moved || !cursor_on_)) {
@@ -192,7 +190,6 @@ class Terminal : public Console {
     screenbytes::Caps caps_;
     screen::Screen shown_;
     int attr_ = -1;  // the attribute whose SGR the terminal uses now (-1: not known)
-    int shown_rows_ = 0;
     bool valid_ = false;
     bool too_small_ = false;  // the last Show drew the notice instead of the screen
     bool closed_ = false;

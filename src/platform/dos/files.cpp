@@ -17,6 +17,7 @@
 #include <new>
 #include <utility>
 
+#include "formats/line_end.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/drive_kind.h"
 #include "platform/dos/drives.h"
@@ -836,13 +837,8 @@ bool ReadLine(TextReader& r, std::string& line) {
         Fail(DosError::InputPastEnd);
         return false;
     }
-    // The line ends at its first CR or LF: one scan for LF, then one for CR before it.
-    const char* from = r.data.data() + r.pos;
-    std::size_t rest = r.data.size() - r.pos;
-    const void* lf = std::memchr(from, '\n', rest);
-    std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : rest;
-    if (const void* cr = std::memchr(from, '\r', len))
-        len = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+    const std::size_t rest = r.data.size() - r.pos;
+    const std::size_t len = formats::LineEnd(std::string_view(r.data).substr(r.pos));
     std::size_t end = len == rest ? std::string::npos : r.pos + len;
     if (end == std::string::npos) {
         line = r.data.substr(r.pos);
