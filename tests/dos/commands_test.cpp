@@ -155,8 +155,8 @@ TEST_F(DosTest, QuotedPathsComeBackWhole) {
     }
 }
 
-// DIR of a folder whose name holds every character a command line treats specially writes its
-// listing where it was asked to, and nothing anywhere else.
+// DIR of a folder whose name holds every character with a meaning of its own on a command line
+// writes its listing where it was asked to, and nothing anywhere else.
 TEST_F(DosTest, DirInAFolderWithCommandCharacters) {
     const std::string folder = "we\"ird > x; & y";
     Mkdir(folder);

@@ -263,7 +263,7 @@ TEST_F(DosTest, WriteOfUnchangedBytesRenewsOnlyTheTime) {
 
 // Only regular files are data: a FIFO (no writer), /dev/zero behind a link and a link to a FIFO
 // are refused at once by every read, with the file named to the error sink, and never block.
-TEST_F(DosTest, SpecialFilesAreRefusedByEveryRead) {
+TEST_F(DosTest, FifosAndDevicesAreRefusedByEveryRead) {
     ASSERT_EQ(::mkfifo(Host("PIPE.TXT").c_str(), 0644), 0);
     ASSERT_EQ(::symlink("/dev/zero", Host("ZERO.TXT").c_str()), 0);
     ASSERT_EQ(::symlink(Host("PIPE.TXT").c_str(), Host("LINK.TXT").c_str()), 0);
