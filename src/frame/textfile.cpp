@@ -44,6 +44,10 @@ void LoadTextFile(const std::string& file_name, int mode, int max_lines, std::ve
     LineCutter cutter;
     cutter.mode = mode;
     cutter.max_lines = static_cast<std::size_t>(std::max(max_lines, 0));
+    // Room for the lines the file can hold at most, so that the list is not moved as it grows
+    // (bounded, as a file of short lines under a large cap would ask too much).
+    lines.reserve(static_cast<std::size_t>(
+        std::min<long long>({static_cast<long long>(cutter.max_lines), static_cast<long long>(file.length) + 1, 1 << 16})));
     std::string piece;
     bool more = true;
     while (more) {

@@ -26,6 +26,14 @@ bool Store(LineCutter& c, std::vector<std::string>& lines) {
     return !c.ended;
 }
 
+// Stores a line that lies whole in the piece, made in its place in the list: the common case,
+// one allocation a line and no copy through the collected line.
+bool StoreWhole(LineCutter& c, std::string_view line, std::vector<std::string>& lines) {
+    lines.emplace_back(line.substr(0, kLineBytes));
+    if (lines.size() >= c.max_lines) c.ended = true;
+    return !c.ended;
+}
+
 // Offset of the next ch in piece from from on, piece.size() when there is none.
 std::size_t Next(std::string_view piece, char ch, std::size_t from) {
     if (from >= piece.size()) return piece.size();
@@ -43,8 +51,10 @@ bool CutText(LineCutter& c, std::string_view piece, std::vector<std::string>& li
     // The text ends at the first Ctrl-Z.
     const std::size_t eof = Next(piece, '\x1a', i);
     for (;;) {
+        const std::size_t start = i;
         const std::size_t end = i + formats::LineEnd(piece.substr(i, eof - i));
-        Collect(c, piece.substr(i, end - i), kLineBytes);
+        const bool whole = !c.open_line && end < eof;  // begins and ends in this piece
+        if (!whole) Collect(c, piece.substr(i, end - i), kLineBytes);
         if (end == n) return true;
         if (end == eof) {
             if (c.open_line) Store(c, lines);
@@ -56,7 +66,7 @@ bool CutText(LineCutter& c, std::string_view piece, std::vector<std::string>& li
             if (i < n && piece[i] == '\n') ++i;
             if (i == n) c.cr_before = true;
         }
-        if (!Store(c, lines)) return false;
+        if (!(whole ? StoreWhole(c, piece.substr(start, end - start), lines) : Store(c, lines))) return false;
     }
 }
 
