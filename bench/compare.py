@@ -11,9 +11,11 @@ program against a tool is given twice: wall time, and both sides pinned to one c
               cat of them into /dev/null (the read floor); with 300 MB of another program's
               unwritten data on the same file system against without it
   filter      tallimax, key "1" on standard input                 vs  grep -h -E '^[0-9A-Z]'
-  reader      time to the first full screen of a 5000-line file in a pty  vs  less in the same
-              pty; bytes for one line of scrolling vs less; bytes of a full repaint vs tmux's
-              own capture-pane -e encoding of that screen
+  reader      time to the first full screen of a 5000-line file in a pty  vs  less -S on a
+              UTF-8 copy of it (the same glyphs, long lines chopped as the reader cuts them) in
+              the same pty; bytes for one line of scrolling vs the same less, and vs plain less
+              on the CP437 file; bytes of a full repaint vs tmux's own capture-pane -e encoding
+              of that screen
   scaling     3 MB / 40 files, 30 MB / 400, 116 MB / 400, 1,600 files, one 200 MB file: time
               and peak memory of both sides; a 2 GB sparse file: peak memory
   start-up    each program to its first screen and out again: wall time and peak memory

@@ -101,14 +101,13 @@ std::string Vertical(int from, int row, const Caps& caps) {
 
 // The shortest of: CUP; from where the cursor is, a move up or down (CUU, CUD or LF) and one
 // left or right (BS, CUB, CUF or the cells between written again); the same from column 1
-// after CR.
-// Without the short forms CUP, or on the same row a skip forward.
+// after CR. Without the short forms: CUP, or on the same row a skip forward.
 std::string Move(const Cursor& at, int row, int col, const Caps& caps, const Known& known) {
     if (at.row == row && at.col == col) return "";
     std::string best = Cup(row, col, caps.short_forms);
     if (at.row == 0) return best;
     std::string glyphs;
-    // The way along the row from column `from`; false when there is none.
+    // The way along the row from column `from` to col.
     const auto along = [&](int from, std::string& way) {
         if (col < from) {
             way = col == from - 1 && caps.short_forms ? "\b" : Csi(from - col, 'D', caps.short_forms);
