@@ -102,7 +102,8 @@ struct Emulator {
                 std::size_t end = i + 2;
                 while (!std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
                 const std::string args = bytes.substr(i + 2, end - i - 2);
-                const int n = args.empty() ? 1 : std::stoi(args);
+                const int n =
+                    args.empty() || !std::isdigit(static_cast<unsigned char>(args[0])) ? 1 : std::stoi(args);
                 switch (bytes[end]) {
                     case 'H': {
                         const std::size_t semi = args.find(';');
@@ -314,24 +315,15 @@ TEST(ScreenBytesShort, CursorMovesTakeTheShortestForm) {
         bool newline;
         const char* bytes;
     } cases[] = {
-        {{5, 10}, 5, 10, true, ""},
-        {{5, 10}, 5, 1, true, "\r"},
-        {{5, 10}, 6, 10, true, "\n"},
-        {{5, 10}, 6, 10, false, "\x1b[B"},
-        {{5, 10}, 6, 1, true, "\r\n"},
-        {{5, 10}, 5, 9, true, "\b"},
-        {{5, 10}, 5, 14, true, "\x1b[4C"},
-        {{5, 10}, 5, 6, true, "\x1b[4D"},
-        {{5, 10}, 4, 10, true, "\x1b[A"},
-        {{5, 10}, 1, 1, true, "\x1b[H"},
-        {{5, 10}, 12, 1, true, "\x1b[12H"},
-        {{5, 10}, 20, 40, true, "\x1b[20;40H"},
-        {{0, 0}, 5, 10, true, "\x1b[5;10H"},
-        {{3, 0}, 3, 1, true, "\r"},
-        {{3, 0}, 4, 2, true, "\r\n\x1b[C"},
-        {{3, 0}, 3, 30, true, "\r\x1b[29C"},
-        {{24, 70}, 1, 74, true, "\x1b[1;74H"},
-        {{1, 75}, 2, 75, true, "\n"},
+        {{5, 10}, 5, 10, true, ""},           {{5, 10}, 5, 1, true, "\r"},
+        {{5, 10}, 6, 10, true, "\n"},         {{5, 10}, 6, 10, false, "\x1b[B"},
+        {{5, 10}, 6, 1, true, "\r\n"},        {{5, 10}, 5, 9, true, "\b"},
+        {{5, 10}, 5, 14, true, "\x1b[4C"},    {{5, 10}, 5, 6, true, "\x1b[4D"},
+        {{5, 10}, 4, 10, true, "\x1b[A"},     {{5, 10}, 1, 1, true, "\x1b[H"},
+        {{5, 10}, 12, 1, true, "\x1b[12H"},   {{5, 10}, 20, 40, true, "\x1b[20;40H"},
+        {{0, 0}, 5, 10, true, "\x1b[5;10H"},  {{3, 0}, 3, 1, true, "\r"},
+        {{3, 0}, 4, 2, true, "\r\n\x1b[C"},   {{3, 0}, 3, 30, true, "\r\x1b[29C"},
+        {{24, 70}, 1, 74, true, "\x1b[;74H"}, {{1, 75}, 2, 75, true, "\n"},
     };
     for (const Case& c : cases) {
         Cursor at = c.from;

@@ -61,9 +61,11 @@ std::string Csi(int n, char op, bool short_forms) {
     return "\x1b[" + (n == 1 && short_forms ? std::string() : std::to_string(n)) + op;
 }
 
+// CUP; in the short forms without the parameters that are 1, ECMA-48's default.
 std::string Cup(int row, int col, bool short_forms) {
-    if (!short_forms || col > 1) return MoveTo(row, col);
-    return row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(row) + "H";
+    if (!short_forms) return MoveTo(row, col);
+    const std::string r = row == 1 ? "" : std::to_string(row);
+    return "\x1b[" + r + (col == 1 ? "" : ";" + std::to_string(col)) + "H";
 }
 
 // The cells of a row that the terminal shows as they are to be: writing them again moves the
