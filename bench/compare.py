@@ -11,9 +11,11 @@ program against a tool is given twice: wall time, and both sides pinned to one c
               cat of them into /dev/null (the read floor); with 300 MB of another program's
               unwritten data on the same file system against without it
   filter      tallimax, key "1" on standard input                 vs  grep -h -E '^[0-9A-Z]'
-  reader      time to the first full screen of a 5000-line file in a pty  vs  less in the same
-              pty; bytes for one line of scrolling vs less; bytes of a full repaint vs tmux's
-              own capture-pane -e encoding of that screen
+  reader      time to the first full screen of a 5000-line file in a pty  vs  less -S on a
+              UTF-8 copy of it (the same glyphs, long lines chopped as the reader cuts them) in
+              the same pty; bytes for one line of scrolling vs the same less, and vs plain less
+              on the CP437 file; bytes of a full repaint vs tmux's own capture-pane -e encoding
+              of that screen
   scaling     3 MB / 40 files, 30 MB / 400, 116 MB / 400, 1,600 files, one 200 MB file: time
               and peak memory of both sides; a 2 GB sparse file: peak memory
   start-up    each program to its first screen and out again: wall time and peak memory
@@ -286,6 +288,10 @@ def reader_session(prog):
     first, when = t.collect()
     t.send(b"\x1bOF")  # End: the last line of the page
     t.collect()
+    # less shows one line more (24 rows, no heading): one Down first, so that both sides then
+    # bring in the same lines.
+    t.send(b"\x1bOB")
+    t.collect()
     scroll = 0
     for _ in range(SCROLLS):
         t.send(b"\x1bOB")  # Down: scrolls by one line
@@ -296,8 +302,22 @@ def reader_session(prog):
     return when, len(first), scroll / SCROLLS, len(repaint)
 
 
-def less_session(prog):
-    t = Pty(["less", "TALLIMAX.ANL"], prog)
+# The glyphs of CP437's codes 1-31 and 127, as the reader shows them.
+CONTROL_GLYPHS = "☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+
+
+def utf8_copy(data):
+    """The CP437 text with the glyphs the reader shows, in UTF-8 with LF line ends: what less
+    then shows is what the reader shows."""
+    def glyph(ch):
+        code = ord(ch)
+        return " " if code == 0 else CONTROL_GLYPHS[code - 1] if code < 32 else "⌂" if code == 127 else ch
+    lines = data.split(b"\r\n")
+    return "\n".join("".join(glyph(ch) for ch in line.decode("cp437")) for line in lines).encode("utf-8")
+
+
+def less_session(prog, argv):
+    t = Pty(argv, prog)
     first, when = t.collect()
     scroll = 0
     for _ in range(SCROLLS):
@@ -381,8 +401,13 @@ def main():
         prog, total = make_program_dir(root, args.sample, args.bin, "prog", files)
         lines = Lines(rng)
         # The reader's file: 5000 lines as the manual.
+        reader_file = lines.file(5000)
         with open(os.path.join(prog, "TALLIMAX.ANL"), "wb") as f:
-            f.write(lines.file(5000))
+            f.write(reader_file)
+        # less on the same lines: chopped at the screen width as the reader cuts them (-S),
+        # in the same glyphs.
+        with open(os.path.join(prog, "TALLIMAX.UTF"), "wb") as f:
+            f.write(utf8_copy(reader_file))
         print("compare: %d files, %.1f MB in %s; pinned runs on cpu %d" % (FILES, total / 1e6, prog, cpu))
         files_arg = names_in(prog)
         kat, fresh_conversion = conversion_parts(prog)
@@ -447,18 +472,24 @@ def main():
 
         # --- the reader and the terminal ----------------------------------------------------
         if shutil.which("less"):
-            mine, theirs = [], []
+            mine, theirs, plain = [], [], []
             for _ in range(rounds):
                 mine.append(reader_session(prog))
-                theirs.append(less_session(prog))
+                theirs.append(less_session(prog, ["less", "-S", "TALLIMAX.UTF"]))
+                plain.append(less_session(prog, ["less", "TALLIMAX.ANL"]))
             t_mine = statistics.median(m[0] for m in mine) * 1000
             t_less = statistics.median(m[0] for m in theirs) * 1000
             r = t_mine / t_less
-            table.add("reader: first full screen, 5000 lines, vs less", t_mine, t_less, r, "<= 2.0", r <= 2.0)
+            table.add("reader: first full screen, 5000 lines, vs less -S", t_mine, t_less, r, "<= 2.0", r <= 2.0)
             s_mine = statistics.median(m[2] for m in mine)
             s_less = statistics.median(m[2] for m in theirs)
             r = s_mine / max(1, s_less)
-            table.add("terminal bytes: one line of scrolling (mean of %d) vs less" % SCROLLS, s_mine, s_less, r, "<= 2.0", r <= 2.0, "")
+            table.add("terminal bytes: one line of scrolling (mean of %d) vs less -S" % SCROLLS, s_mine, s_less, r,
+                      "<= 2.0", r <= 2.0, "")
+            # less as it stands on the CP437 file: wraps long lines, shows bytes >= 0x80 as <xx>.
+            s_plain = statistics.median(m[2] for m in plain)
+            table.add("  the same vs plain less on the CP437 file", s_mine, s_plain, s_mine / max(1, s_plain), "-",
+                      None, "")
             repaint = statistics.median(m[3] for m in mine)
             captured = tmux_capture(prog)
             if captured:

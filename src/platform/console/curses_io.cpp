@@ -72,6 +72,11 @@ std::string Capability(const char* name) {
 bool Flag(const char* name) {
     return tigetflag(const_cast<char*>(name)) > 0;
 }
+bool NewlineKeepsColumn() {
+    struct termios modes;
+    if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return false;
+    return (modes.c_oflag & OPOST) == 0 || (modes.c_oflag & (ONLCR | ONLRET)) == 0;
+}
 int Lines() {
     return LINES;
 }

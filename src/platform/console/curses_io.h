@@ -16,6 +16,8 @@ bool HasColour();  // terminfo has at least 8 colours
 // flag capability ("bce").
 std::string Capability(const char* name);
 bool Flag(const char* name);
+// The terminal's output mode sends LF as it is (no ONLCR or ONLRET): it keeps the column.
+bool NewlineKeepsColumn();
 int Lines();
 int Cols();
 

@@ -356,6 +356,20 @@ bool MonoHidden(int attr) {
     return (attr & 0x77) == 0;
 }
 
+namespace {
+
+// ANSI colour n is red 1, green 2, blue 4; DOS has blue 1, green 2, red 4.
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int ForegroundCode(int fg) {
+    return fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
+}
+int BackgroundCode(int bg) {
+    return bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
+}
+
+}  // namespace
+
 std::string Sgr(int attr, bool mono) {
     int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
     if (mono) {
@@ -368,11 +382,16 @@ std::string Sgr(int attr, bool mono) {
         if (fg & 8) s += ";1";
         return s + "m";
     }
-    // ANSI colour n is red 1, green 2, blue 4; DOS has blue 1, green 2, red 4.
-    static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    int f = fg < 8 ? 30 + kAnsi[fg] : 90 + kAnsi[fg - 8];
-    int g = bg < 8 ? 40 + kAnsi[bg] : 100 + kAnsi[bg - 8];
-    return "\x1b[0;" + std::to_string(f) + ";" + std::to_string(g) + "m";
+    return "\x1b[0;" + std::to_string(ForegroundCode(fg)) + ";" + std::to_string(BackgroundCode(bg)) + "m";
+}
+
+std::string SgrChange(int from, int to, bool mono) {
+    if (mono || from < 0) return Sgr(to, mono);
+    std::string params;
+    if ((from & 0x0F) != (to & 0x0F)) params = std::to_string(ForegroundCode(to & 0x0F));
+    if ((from & 0xF0) != (to & 0xF0))
+        params += (params.empty() ? "" : ";") + std::to_string(BackgroundCode((to >> 4) & 0x0F));
+    return params.empty() ? "" : "\x1b[" + params + "m";
 }
 
 const std::string& Glyph(unsigned char ch) {

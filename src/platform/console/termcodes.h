@@ -44,6 +44,11 @@ bool TakeEvent(std::string& pending, Event& ev, DecodeOptions opt, const std::fu
 // reverse and underline as a monochrome adapter shows them.
 std::string Sgr(int attr, bool mono);
 
+// The SGR sequence that changes the terminal from attribute `from` (set by Sgr or SgrChange; -1
+// when not known) to `to`: in colour only the colour that changes ("\x1b[45m", "" for none),
+// as SGR leaves the other one as it is; on a monochrome display the whole Sgr(to).
+std::string SgrChange(int from, int to, bool mono);
+
 // On a monochrome display attribute 0 (black on black) hides its character.
 bool MonoHidden(int attr);
 

@@ -29,9 +29,7 @@ using screenbytes::MoveTo;
 
 class Terminal : public Console {
   public:
-    explicit Terminal(bool colour)
-        : colour_(colour),
-          caps_{curses_io::Capability("dl1"), curses_io::Capability("il1"), curses_io::Flag("bce")} {}
+    explicit Terminal(bool colour) : colour_(colour), caps_(TerminalCaps()) {}
 
     int TerminalRows() const override { return curses_io::Lines() < 25 ? 25 : curses_io::Lines(); }
     bool HasColour() const override { return colour_; }
@@ -51,6 +49,7 @@ class Terminal : public Console {
             shown_ = screen::Screen{};
             shown_.rows = s.rows;
             attr_ = -1;
+            at_ = {};
             if (caps_.erase_in_colour) {
                 attr_ = 7;
                 out += termcodes::Sgr(attr_, !colour_) + "\x1b[2J";
@@ -59,11 +58,11 @@ class Terminal : public Console {
                 all = true;
             }
         }
-        screenbytes::Update(s, shown_, all, caps_, !colour_, attr_, out);
+        screenbytes::Update(s, shown_, all, caps_, !colour_, attr_, at_, out);
         valid_ = true;
         bool cursor_moved = s.cursor_row != cursor_row_ || s.cursor_col != cursor_col_;
         if (s.cursor_visible && (!out.empty() || cursor_moved || !cursor_on_)) {
-            out += MoveTo(s.cursor_row, s.cursor_col);
+            out += screenbytes::MoveCursor(at_, s.cursor_row, s.cursor_col, caps_);
             if (!cursor_on_) out += "\x1b[?25h";
         } else if (!s.cursor_visible && cursor_on_) {
             out += "\x1b[?25l";
@@ -144,6 +143,18 @@ class Terminal : public Console {
     }
 
   private:
+    static screenbytes::Caps TerminalCaps() {
+        using curses_io::Capability;
+        screenbytes::Caps caps{Capability("dl1"), Capability("il1"), curses_io::Flag("bce")};
+        caps.short_forms = Capability("cup") == "\x1b[%i%p1%d;%p2%dH" && Capability("cr") == "\r" &&
+                           Capability("cub1") == "\b" && Capability("cub") == "\x1b[%p1%dD" &&
+                           Capability("cud") == "\x1b[%p1%dB" && Capability("cuf") == "\x1b[%p1%dC" &&
+                           Capability("cuu") == "\x1b[%p1%dA" && curses_io::Flag("xenl");
+        caps.newline = Capability("cud1") == "\n" && curses_io::NewlineKeepsColumn();
+        caps.repeat = Capability("rep") == "%p1%c\x1b[%p2%{1}%-%db";
+        return caps;
+    }
+
     bool TooSmall(int rows) const { return curses_io::Cols() < screen::kCols || curses_io::Lines() < rows; }
 
     void ShowTooSmall(int rows) {
@@ -189,7 +200,8 @@ class Terminal : public Console {
     bool colour_;
     screenbytes::Caps caps_;
     screen::Screen shown_;
-    int attr_ = -1;  // the attribute whose SGR the terminal uses now (-1: not known)
+    int attr_ = -1;           // the attribute whose SGR the terminal uses now (-1: not known)
+    screenbytes::Cursor at_;  // where the terminal's cursor stands
     bool valid_ = false;
     bool too_small_ = false;  // the last Show drew the notice instead of the screen
     bool closed_ = false;
