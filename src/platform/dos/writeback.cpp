@@ -27,9 +27,9 @@
 namespace dos {
 namespace {
 
-// The files' flushes run side by side: each mostly waits for the disk's cache flush, which the
-// block layer merges for flushes that wait together. Each file's own flush comes at the end:
-// flushing each file as it comes holds up the making of the next ones (see below).
+// The files' flushes run side by side: those that come while their journal commit is under way
+// wait for it together, the others cost a cache flush of the disk each. Each file's own flush
+// comes at the end: flushing each file as it comes holds up the making of the next ones.
 constexpr std::size_t kFlushLanes = 8;
 // A flush ahead comes after this many more files were started since the last one, and only one
 // at a time: each costs a journal commit and a cache flush of the disk, and flushes in quick
@@ -108,10 +108,10 @@ struct Writeback {
         }
     }
 
-    static void FlushAll(const std::vector<std::string>& files, Writeback& w) {
+    void FlushAll(const std::vector<std::string>& files) {
         const std::size_t lanes = std::min(kFlushLanes, files.size());
-        const auto lane = [&files, &w, lanes](std::size_t first) {
-            for (std::size_t i = first; i < files.size(); i += lanes) w.Flush(files[i]);
+        const auto lane = [this, &files, lanes](std::size_t first) {
+            for (std::size_t i = first; i < files.size(); i += lanes) Flush(files[i]);
         };
         std::vector<std::thread> others;
         std::size_t next = 1;
@@ -156,7 +156,7 @@ struct Writeback {
             ahead_at = 0;
         }
         // A flush ahead still under way needs no waiting for: the end's own flushes cover it.
-        FlushAll(files, *this);
+        FlushAll(files);
         if (flush_ahead.joinable()) flush_ahead.join();
         std::lock_guard<std::mutex> lock(m);
         stop = false;
