@@ -8,7 +8,8 @@ program against a tool is given twice: wall time, and both sides pinned to one c
 (taskset -c N), which shows what the worker threads buy.
 
   conversion  rigon DISK* (plain mode, fresh archive attributes)  vs  cp of the same files, and
-              cat of them into /dev/null (the read floor); with 300 MB of another program's
+              cat of them into /dev/null (the read floor), and cp followed by a flush of each
+              copy (the same work as the conversion's); with 300 MB of another program's
               unwritten data on the same file system against without it
   filter      tallimax, key "1" on standard input                 vs  grep -h -E '^[0-9A-Z]'
   reader      time to the first full screen of a 5000-line file in a pty  vs  less -S on a
@@ -22,6 +23,7 @@ program against a tool is given twice: wall time, and both sides pinned to one c
 """
 
 import argparse
+import concurrent.futures
 import fcntl
 import os
 import random
@@ -153,6 +155,41 @@ class BareWrite:
             os.close(fd)
         os.sync()
         return time.perf_counter() - start, 0
+
+
+class CopyFlushed:
+    """cp of the files, then fdatasync of each copy eight at a time and an fsync of their
+    directory: what the conversion does to put its catalog files on the disk. Pinned (cpu
+    given), the flushing threads run on cp's core too."""
+
+    def __init__(self, argv, cwd, copy_dir, cpu=None):
+        self.copy = Run(argv, cwd)
+        self.copy_dir, self.cpu = copy_dir, cpu
+
+    def flush(self, name):
+        fd = os.open(os.path.join(self.copy_dir, name), os.O_RDONLY)
+        try:
+            os.fdatasync(fd)
+        finally:
+            os.close(fd)
+
+    def __call__(self):
+        before = os.sched_getaffinity(0)
+        start = time.perf_counter()
+        _, rss = self.copy()
+        if self.cpu is not None:
+            os.sched_setaffinity(0, {self.cpu})
+        try:
+            with concurrent.futures.ThreadPoolExecutor(8) as pool:
+                list(pool.map(self.flush, os.listdir(self.copy_dir)))
+            fd = os.open(self.copy_dir, os.O_RDONLY | os.O_DIRECTORY)
+            try:
+                os.fsync(fd)
+            finally:
+                os.close(fd)
+        finally:
+            os.sched_setaffinity(0, before)
+        return time.perf_counter() - start, rss
 
 
 def peak_kib(prog, program):
@@ -433,6 +470,11 @@ def main():
             ra, rb = alternate(rounds, conv, cat, fresh_conversion, os.sync)
             table.add("conversion 30 MB vs cat > /dev/null (%s)" % label, ms(ra), ms(rb), median_ratio(ra, rb),
                       "-", None)
+            copy_flushed = CopyFlushed(wrap(["cp"] + files_arg + [copy_dir]), prog, copy_dir,
+                                       cpu if label == "pinned" else None)
+            ra, rb = alternate(rounds, conv, copy_flushed, fresh_conversion, fresh_copy)
+            table.add("conversion vs cp + fdatasync of each copy (%s)" % label, ms(ra), ms(rb),
+                      median_ratio(ra, rb), "-", None)
 
         # --- conversion with another program's unwritten data -------------------------------
         other = os.path.join(root, "other.bin")

@@ -5,10 +5,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "dos_fixture.h"
 #include "platform/dos/directory.h"
 #include "platform/dos/file_ref.h"
 #include "platform/dos/files.h"
+#include "platform/dos/testing/faults.h"
 #include "platform/dos/write_batch.h"
 
 using dostest::DosTest;
@@ -105,6 +109,33 @@ TEST_F(DosTest, WriteBatchStoresAttributesAtItsEnd) {
     EXPECT_EQ(Attr("D:\\A.TXT"), 32);
     dos::EndWriteBatch();  // without a batch: nothing happens
     EXPECT_EQ(Attr("D:\\C.TXT"), 0);
+}
+
+// A flush made while the batch goes on (of the latest of every so many files written) that
+// fails is reported at the batch's end and keeps the records off the disk, as a failed flush
+// at the end does; the next batch stores them.
+TEST_F(DosTest, FailedFlushDuringTheBatchKeepsTheRecords) {
+    Put("a.txt", "one");
+    dos::InjectFlushAheadFault(57);
+    dos::BeginWriteBatch();
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(dos::WriteFile("D:\\F" + std::to_string(i) + ".KAT", "catalog"));
+    // The flush comes on a thread of its own: the batch goes on until it has failed.
+    for (int i = 0; i < 3000 && dos::FlushAheadFaultPending(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(dos::FlushAheadFaultPending());
+    ASSERT_TRUE(dos::SetAttributes("D:\\A.TXT", 0));
+    EXPECT_TRUE(Errors().empty());
+    dos::EndWriteBatch();
+    EXPECT_EQ(Errors(), std::vector<int>{57});
+    EXPECT_FALSE(Has(".dosattr"));
+    EXPECT_EQ(Attr("D:\\A.TXT"), 32);
+    EXPECT_EQ(Get("F63.KAT"), "catalog");
+    dos::BeginWriteBatch();
+    ASSERT_TRUE(dos::WriteFile("D:\\F0.KAT", "again"));
+    ASSERT_TRUE(dos::SetAttributes("D:\\A.TXT", 0));
+    dos::EndWriteBatch();
+    EXPECT_EQ(Errors(), std::vector<int>{57});
+    EXPECT_EQ(Attr("D:\\A.TXT"), 0);
 }
 
 // A file looked up once: its attributes come from the lookup, and clearing them records the

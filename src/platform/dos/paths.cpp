@@ -24,6 +24,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/init.h"
 #include "platform/dos/state.h"
+#include "platform/dos/testing/faults.h"
 
 namespace dos {
 
@@ -605,6 +606,7 @@ void Reset() {
     st.fault = WriteFault{};
     st.printer_timeout_ms = 30000;
     st.flush_fault = 0;
+    InjectFlushAheadFault(0);
     st.program_dir_host.clear();
     DefaultDrives();
     TakeHostCwd();

@@ -3,6 +3,9 @@
 // (sync_file_range, which allocates its blocks) while the next files are made. The batch's end
 // then waits for exactly these files (fdatasync of each, by name), not for the whole file
 // system, so a run never waits for other programs' unwritten data; every flush's result is kept.
+// While the batch goes on, a second thread flushes the latest of every so many files: that
+// commits the journal and has the disk write out its cache early, so the flushes at the end
+// find less to wait for. Such a flush stands in for no other file's: each is flushed at the end.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,15 +21,21 @@
 
 #include "platform/dos/errors.h"
 #include "platform/dos/state.h"
+#include "platform/dos/testing/faults.h"
 #include "platform/dos/unique_fd.h"
 
 namespace dos {
 namespace {
 
-// The files' flushes run side by side: each mostly waits for the disk's cache flush, which the
-// block layer merges for flushes that wait together. They all come at the end: a flush during
-// the run would commit the journal while the next files are read and made, and hold them up.
+// The files' flushes run side by side: those that come while their journal commit is under way
+// wait for it together, the others cost a cache flush of the disk each. Each file's own flush
+// comes at the end: flushing each file as it comes holds up the making of the next ones.
 constexpr std::size_t kFlushLanes = 8;
+// A flush ahead comes after this many more files were started since the last one, and only one
+// at a time: each costs a journal commit and a cache flush of the disk, and flushes in quick
+// succession hold up the making of the next files (a flush of each file as it comes made a run
+// of 400 files several times slower).
+constexpr std::size_t kFlushAheadEvery = 64;
 
 struct Writeback {
     std::mutex m;
@@ -36,6 +45,11 @@ struct Writeback {
     bool stop = false;
     int error = 0;  // the first failed flush's DOS error
     std::thread worker;
+    std::condition_variable ahead_cv;
+    std::size_t ahead_at = 0;  // files started when the last flush ahead began
+    bool ahead_stop = false;
+    int ahead_fault = 0;  // the next flush ahead fails with this DOS error (tests)
+    std::thread ahead;
 
     void Keep(int err) {
         std::lock_guard<std::mutex> lock(m);
@@ -59,6 +73,25 @@ struct Writeback {
         }
     }
 
+    bool AheadDue() const { return started.size() >= ahead_at + kFlushAheadEvery; }
+
+    void FlushAhead() {
+        std::unique_lock<std::mutex> lock(m);
+        for (;;) {
+            ahead_cv.wait(lock, [this] { return ahead_stop || AheadDue(); });
+            if (ahead_stop) return;
+            ahead_at = started.size();
+            const std::string host = started.back();
+            if (const int fault = std::exchange(ahead_fault, 0)) {
+                if (error == 0) error = fault;
+                continue;
+            }
+            lock.unlock();
+            Flush(host);
+            lock.lock();
+        }
+    }
+
     void Run() {
         std::unique_lock<std::mutex> lock(m);
         for (;;) {
@@ -71,13 +104,14 @@ struct Writeback {
             fd.Reset();
             lock.lock();
             started.push_back(std::move(host));
+            if (AheadDue()) ahead_cv.notify_one();
         }
     }
 
-    void FlushStarted() {
-        const std::size_t lanes = std::min(kFlushLanes, started.size());
-        const auto lane = [this, lanes](std::size_t first) {
-            for (std::size_t i = first; i < started.size(); i += lanes) Flush(started[i]);
+    void FlushAll(const std::vector<std::string>& files) {
+        const std::size_t lanes = std::min(kFlushLanes, files.size());
+        const auto lane = [this, &files, lanes](std::size_t first) {
+            for (std::size_t i = first; i < files.size(); i += lanes) Flush(files[i]);
         };
         std::vector<std::thread> others;
         std::size_t next = 1;
@@ -92,24 +126,42 @@ struct Writeback {
         for (std::size_t first = next; first < lanes; ++first) lane(first);
         if (lanes > 0) lane(0);
         for (std::thread& t : others) t.join();
-        started.clear();
     }
 
+    // The threads are taken out under the lock: a coding thread still writing ahead of a run
+    // that stopped may queue a file meanwhile, and then finds no thread and starts its own.
     int Finish() {
-        if (worker.joinable()) {
-            {
-                std::lock_guard<std::mutex> lock(m);
-                stop = true;
-            }
-            cv.notify_one();
-            worker.join();
-            stop = false;
+        std::thread run, flush_ahead;
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stop = true;
+            ahead_stop = true;
+            run = std::move(worker);
+            flush_ahead = std::move(ahead);
         }
-        FlushStarted();
+        cv.notify_all();
+        ahead_cv.notify_all();
+        if (run.joinable()) run.join();
+        std::deque<std::pair<UniqueFd, std::string>> left;
+        std::vector<std::string> files;
+        {
+            std::lock_guard<std::mutex> lock(m);
+            left.swap(queued);  // queued after the thread had ended
+        }
+        for (auto& [fd, host] : left) ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        {
+            std::lock_guard<std::mutex> lock(m);
+            for (auto& [fd, host] : left) started.push_back(std::move(host));
+            files.swap(started);
+            ahead_at = 0;
+        }
+        // A flush ahead still under way needs no waiting for: the end's own flushes cover it.
+        FlushAll(files);
+        if (flush_ahead.joinable()) flush_ahead.join();
         std::lock_guard<std::mutex> lock(m);
-        const int err = error;
-        error = 0;
-        return err;
+        stop = false;
+        ahead_stop = false;
+        return std::exchange(error, 0);
     }
 
     ~Writeback() { Finish(); }
@@ -129,7 +181,9 @@ void QueueWriteback(int fd, const std::string& host) {
     if (copy.IsOpen() && !w.worker.joinable()) {
         try {
             w.worker = std::thread([&w] { w.Run(); });
+            if (!w.ahead.joinable()) w.ahead = std::thread([&w] { w.FlushAhead(); });
         } catch (const std::system_error&) {
+            // Without a thread for them there are no flushes ahead, only those at the end.
         }
     }
     if (!copy.IsOpen() || !w.worker.joinable()) {
@@ -145,6 +199,18 @@ void QueueWriteback(int fd, const std::string& host) {
 
 int FinishWriteback() {
     return W().Finish();
+}
+
+void InjectFlushAheadFault(int dos_error) {
+    Writeback& w = W();
+    std::lock_guard<std::mutex> lock(w.m);
+    w.ahead_fault = dos_error;
+}
+
+bool FlushAheadFaultPending() {
+    Writeback& w = W();
+    std::lock_guard<std::mutex> lock(w.m);
+    return w.ahead_fault != 0;
 }
 
 }  // namespace dos

@@ -17,5 +17,9 @@ void InjectWriteFaultOn(const std::string& file_name, int dos_error, long long a
 void SetPrinterTimeout(int milliseconds);
 // The flush at the end of the next write batch fails with dos_error.
 void InjectFlushFault(int dos_error);
+// The next flush made while a write batch goes on fails with dos_error (0: none fails); pending
+// until that flush comes.
+void InjectFlushAheadFault(int dos_error);
+bool FlushAheadFaultPending();
 
 }  // namespace dos
