@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -136,6 +137,22 @@ TEST_F(DosTest, FailedFlushDuringTheBatchKeepsTheRecords) {
     dos::EndWriteBatch();
     EXPECT_EQ(Errors(), std::vector<int>{57});
     EXPECT_EQ(Attr("D:\\A.TXT"), 0);
+}
+
+// A catalog file that something replaced by a FIFO before the batch's end: its flush does
+// not wait for a writer that never comes; it fails, and the records stay off the disk.
+TEST_F(DosTest, AFileReplacedByAFifoBeforeItsFlushFailsAtOnce) {
+    Put("a.txt", "one");
+    dos::BeginWriteBatch();
+    ASSERT_TRUE(dos::WriteFile("D:\\F.KAT", "catalog"));
+    ASSERT_TRUE(dos::SetAttributes("D:\\A.TXT", 0));
+    const std::string fifo = root + "/F.KAT";
+    ASSERT_EQ(::unlink(fifo.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    dos::EndWriteBatch();
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_FALSE(Has(".dosattr"));
+    EXPECT_EQ(Attr("D:\\A.TXT"), 32);
 }
 
 // A file looked up once: its attributes come from the lookup, and clearing them records the

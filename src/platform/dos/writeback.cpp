@@ -57,11 +57,12 @@ struct Writeback {
     }
 
     // Flushes one file by its name (the descriptor it was written through is closed by now, so
-    // that a batch of any size holds few); a file removed since needs no flush.
+    // that a batch of any size holds few); a file removed since needs no flush. Opened without
+    // waiting: a FIFO put in the file's place must not hold the run up (its flush then fails).
     void Flush(const std::string& host) {
-        UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC));
+        UniqueFd fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!fd.IsOpen() && errno == EACCES)
-            fd.Reset(::open(host.c_str(), O_WRONLY | O_CLOEXEC));  // write-only
+            fd.Reset(::open(host.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));  // write-only
         if (!fd.IsOpen()) {
             if (errno != ENOENT) Keep(ErrorFromErrno(errno));
             return;
