@@ -386,6 +386,18 @@ def tmux_capture(prog):
 
 # --- the runs --------------------------------------------------------------------------------
 
+def tmpfs_dir(need):
+    """/dev/shm when it is a tmpfs with room for need bytes, else None."""
+    try:
+        with open("/proc/mounts") as f:
+            if not any(line.split()[1:3] == ["/dev/shm", "tmpfs"] for line in f):
+                return None
+        st = os.statvfs("/dev/shm")
+    except OSError:
+        return None
+    return "/dev/shm" if st.f_bavail * st.f_frsize > need else None
+
+
 def conversion_parts(prog):
     txt = os.path.join(prog, "TXT")
     kat = os.path.join(prog, "KAT")
@@ -475,6 +487,28 @@ def main():
             ra, rb = alternate(rounds, conv, copy_flushed, fresh_conversion, fresh_copy)
             table.add("conversion vs cp + fdatasync of each copy (%s)" % label, ms(ra), ms(rb),
                       median_ratio(ra, rb), "-", None)
+
+        # --- the same on tmpfs, where a flush costs nothing -----------------------------------
+        # What the conversion itself costs against cp, without the disk's cache flushes that
+        # putting the catalog files on a disk takes (the rows above).
+        shm = tmpfs_dir(2 * total)
+        if shm:
+            shm_root = tempfile.mkdtemp(prefix="rigon_bench_", dir=shm)
+            try:
+                shm_prog, _ = make_program_dir(shm_root, args.sample, args.bin, "prog", files)
+                shm_kat, shm_fresh = conversion_parts(shm_prog)
+                shm_copy, shm_fresh_copy = copy_parts(shm_root)
+                for label, wrap in sides:
+                    conv = Run(wrap(["./rigon", "DISK*"]), shm_prog)
+                    cp = Run(wrap(["cp"] + files_arg + [shm_copy]), shm_prog)
+                    ra, rb = alternate(rounds, conv, cp, shm_fresh, shm_fresh_copy)
+                    r = median_ratio(ra, rb)
+                    limit = 1.5 if label == "wall" else 2.5
+                    # Shown against the disk rows' target, not counted as one of the targets.
+                    table.add("conversion vs cp, both on tmpfs (%s)" % label, ms(ra), ms(rb), r,
+                              "(<= %.1f)" % limit, None)
+            finally:
+                shutil.rmtree(shm_root, ignore_errors=True)
 
         # --- conversion with another program's unwritten data -------------------------------
         other = os.path.join(root, "other.bin")

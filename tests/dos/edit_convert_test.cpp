@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "dos_fixture.h"
 #include "platform/dos/commands.h"
@@ -19,17 +20,22 @@ std::string ReadHost(const std::string& path) {
     return support::ReadBytes(path);
 }
 
-// The environment of one test: a locale, and PATH reduced to the test directory.
+// The environment of one test: a locale, PATH reduced to the test directory, and a folder of
+// its own for the editor's copies (a copy kept on purpose goes with the test).
 class EditTest : public DosTest {
   protected:
     void SetUp() override {
         DosTest::SetUp();
-        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "PATH"}) {
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG", "PATH", "TMPDIR"}) {
             const char* v = std::getenv(name);
             saved.emplace_back(name, v ? v : "");
         }
+        std::string pattern = (std::filesystem::temp_directory_path() / "edittest.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        copies = pattern;
         ::setenv("LC_ALL", "C.UTF-8", 1);
         ::setenv("PATH", (root + ":/usr/bin:/bin").c_str(), 1);
+        ::setenv("TMPDIR", copies.c_str(), 1);
     }
     void TearDown() override {
         for (auto& [name, value] : saved)
@@ -37,6 +43,7 @@ class EditTest : public DosTest {
                 ::unsetenv(name.c_str());
             else
                 ::setenv(name.c_str(), value.c_str(), 1);
+        if (!copies.empty()) std::filesystem::remove_all(copies);
         DosTest::TearDown();
     }
     void Editor(const std::string& name, const std::string& body) {
@@ -55,6 +62,7 @@ class EditTest : public DosTest {
         return outcome;
     }
     std::vector<std::pair<std::string, std::string>> saved;
+    std::string copies;  // TMPDIR of the test
     dos::EditRefusal last_where;
 };
 
