@@ -422,6 +422,15 @@ def copy_parts(root):
     return copy_dir, fresh
 
 
+def conversion_against_cp(rounds, wrap, prog, files_arg, copy_dir, fresh_conversion, fresh_copy):
+    """The conversion and cp of the same files into a fresh directory, alternated; returns the
+    conversion's run and the times of both sides."""
+    conv = Run(wrap(["./rigon", "DISK*"]), prog)
+    cp = Run(wrap(["cp"] + files_arg + [copy_dir]), prog)
+    ra, rb = alternate(rounds, conv, cp, fresh_conversion, fresh_copy)
+    return conv, ra, rb
+
+
 def names_in(prog):
     txt = os.path.join(prog, "TXT")
     return [os.path.join("TXT", n) for n in sorted(os.listdir(txt)) if n.endswith(".TXT")]
@@ -469,9 +478,8 @@ def main():
         # Both sides write new files into a new directory, the file system flushed (untimed)
         # before each side.
         for label, wrap in sides:
-            conv = Run(wrap(["./rigon", "DISK*"]), prog)
-            cp = Run(wrap(["cp"] + files_arg + [copy_dir]), prog)
-            ra, rb = alternate(rounds, conv, cp, fresh_conversion, fresh_copy)
+            conv, ra, rb = conversion_against_cp(rounds, wrap, prog, files_arg, copy_dir, fresh_conversion,
+                                                 fresh_copy)
             written = len([n for n in os.listdir(kat) if n.endswith(".KAT")])
             if written != len(files_arg):
                 sys.exit("compare: the conversion wrote %d of %d catalog files" % (written, len(files_arg)))
@@ -499,9 +507,8 @@ def main():
                 shm_kat, shm_fresh = conversion_parts(shm_prog)
                 shm_copy, shm_fresh_copy = copy_parts(shm_root)
                 for label, wrap in sides:
-                    conv = Run(wrap(["./rigon", "DISK*"]), shm_prog)
-                    cp = Run(wrap(["cp"] + files_arg + [shm_copy]), shm_prog)
-                    ra, rb = alternate(rounds, conv, cp, shm_fresh, shm_fresh_copy)
+                    _, ra, rb = conversion_against_cp(rounds, wrap, shm_prog, files_arg, shm_copy, shm_fresh,
+                                                      shm_fresh_copy)
                     r = median_ratio(ra, rb)
                     limit = 1.5 if label == "wall" else 2.5
                     # Shown against the disk rows' target, not counted as one of the targets.

@@ -17,21 +17,25 @@ void Collect(LineCutter& c, std::string_view bytes, std::size_t cap) {
     if (c.line.size() < cap) c.line.append(bytes.substr(0, cap - c.line.size()));
 }
 
-// Stores the collected line; false once max_lines lines are stored.
+// After a line was stored: false once max_lines lines are stored.
+bool Stored(LineCutter& c, const std::vector<std::string>& lines) {
+    if (lines.size() >= c.max_lines) c.ended = true;
+    return !c.ended;
+}
+
+// Stores the collected line.
 bool Store(LineCutter& c, std::vector<std::string>& lines) {
     lines.push_back(std::move(c.line));
     c.line.clear();
     c.open_line = false;
-    if (lines.size() >= c.max_lines) c.ended = true;
-    return !c.ended;
+    return Stored(c, lines);
 }
 
 // Stores a line that lies whole in the piece, made in its place in the list: the common case,
 // one allocation a line and no copy through the collected line.
 bool StoreWhole(LineCutter& c, std::string_view line, std::vector<std::string>& lines) {
     lines.emplace_back(line.substr(0, kLineBytes));
-    if (lines.size() >= c.max_lines) c.ended = true;
-    return !c.ended;
+    return Stored(c, lines);
 }
 
 // Offset of the next ch in piece from from on, piece.size() when there is none.

@@ -37,6 +37,11 @@ constexpr std::size_t kFlushLanes = 8;
 // of 400 files several times slower).
 constexpr std::size_t kFlushAheadEvery = 64;
 
+// Starts the writeback of a written file's data (which allocates its blocks), without waiting.
+void StartWriteback(int fd) {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 struct Writeback {
     std::mutex m;
     std::condition_variable cv;
@@ -101,7 +106,7 @@ struct Writeback {
             auto [fd, host] = std::move(queued.front());
             queued.pop_front();
             lock.unlock();
-            ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            StartWriteback(fd.Get());
             fd.Reset();
             lock.lock();
             started.push_back(std::move(host));
@@ -149,7 +154,7 @@ struct Writeback {
             std::lock_guard<std::mutex> lock(m);
             left.swap(queued);  // queued after the thread had ended
         }
-        for (auto& [fd, host] : left) ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        for (auto& [fd, host] : left) StartWriteback(fd.Get());
         {
             std::lock_guard<std::mutex> lock(m);
             for (auto& [fd, host] : left) started.push_back(std::move(host));
@@ -189,7 +194,7 @@ void QueueWriteback(int fd, const std::string& host) {
     }
     if (!copy.IsOpen() || !w.worker.joinable()) {
         // No descriptor or no thread to be had: the writeback starts here.
-        ::sync_file_range(copy.IsOpen() ? copy.Get() : fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        StartWriteback(copy.IsOpen() ? copy.Get() : fd);
         copy.Reset();
         w.started.push_back(host);
         return;
